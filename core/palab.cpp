@@ -1,0 +1,167 @@
+#include "core/palab.h"
+
+#include <algorithm>
+
+#include "data/azar.h"
+
+namespace core {
+namespace {
+
+constexpr std::uint8_t Opuesta(std::uint8_t d) { return (d + 4) & 7; }
+
+// Walks the letters from cell c in direction d; each letter must fit its cell.
+// The first letter, and the last when ultimaVacia, must land on empty cells.
+bool Cabe(const TRejilla& r, TCelda c, std::uint8_t d, std::string_view letras,
+          bool primeraVacia, bool ultimaVacia) {
+    TCelda p = c;
+    const std::size_t n = letras.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool exige = (i == 0 && primeraVacia) || (i == n - 1 && ultimaVacia);
+        if (p == SinCelda || !r.Acepta(p, letras[i], exige)) return false;
+        p = r.Paso(p, d);
+    }
+    return true;
+}
+
+void Trazar(const TRejilla& r, TCelda c, std::uint8_t d, std::size_t n,
+            std::vector<TCelda>& celdas) {
+    TCelda p = c;
+    for (std::size_t i = 0; i < n; ++i) {
+        celdas.push_back(p);
+        p = r.Paso(p, d);
+    }
+}
+
+} // namespace
+
+TCelda Paso(TCelda c, std::uint8_t d, std::uint8_t ancho, std::uint8_t alto) {
+    const int W = ancho;
+    const int ultimaFila = W * (alto - 1);
+    const bool arriba = c >= W;
+    const bool abajo = c < ultimaFila;
+    const bool izquierda = c % W != 0;
+    const bool derecha = (c + 1) % W != 0;
+    switch (d & 7) {
+    case 0: return arriba ? c - W : SinCelda;
+    case 1: return arriba && derecha ? c - W + 1 : SinCelda;
+    case 2: return derecha ? c + 1 : SinCelda;
+    case 3: return derecha && abajo ? c + W + 1 : SinCelda;
+    case 4: return abajo ? c + W : SinCelda;
+    case 5: return izquierda && abajo ? c + W - 1 : SinCelda;
+    case 6: return izquierda ? c - 1 : SinCelda;
+    default: return izquierda && arriba ? c - W - 1 : SinCelda;
+    }
+}
+
+bool YaUsada(const std::vector<TCelda>& celdas, TCelda valor) {
+    return std::find(celdas.begin(), celdas.end(), valor) != celdas.end();
+}
+
+bool TRejilla::Acepta(TCelda c, char letra, bool exigeVacia) const {
+    const char actual = celdas[c];
+    return actual == kCeldaVacia || (!exigeVacia && actual == letra);
+}
+
+void TPalab::Escribir(TRejilla& rejilla, std::string_view palabra) {
+    for (std::size_t i = 0; i < palabra.size(); ++i) rejilla.celdas[Celdas[i]] = palabra[i];
+    Colocada = true;
+}
+
+TPalabLin::TPalabLin(TRejilla& r, std::string_view palabra) {
+    const int total = r.Total();
+    const int s0 = data::Random(16);
+    const int c0 = data::Random(total);
+    for (int e = 1; e <= 16; ++e) {
+        const std::uint8_t d = Direcciones[(s0 + e) % 16];
+        if (r.linealFacilitado && d != 2 && d != 3 && d != 4) continue;
+        for (int k = 1; k <= total; ++k) {
+            const auto c = static_cast<TCelda>((c0 + k) % total);
+            if (!Cabe(r, c, d, palabra, true, true)) continue;
+            Trazar(r, c, d, palabra.size(), Celdas);
+            Escribir(r, palabra);
+            return;
+        }
+    }
+}
+
+TPalabDob::TPalabDob(TRejilla& r, std::string_view palabra) {
+    const int total = r.Total();
+    const std::size_t n = palabra.size();
+    // The first segment holds the bend letter; words of two letters or fewer
+    // have no second segment.
+    const std::size_t m = n / 2 + 1;
+    const std::string_view primera = palabra.substr(0, std::min(m, n));
+    const std::string_view segunda = m < n ? palabra.substr(m) : std::string_view();
+
+    const int s0 = data::Random(16);
+    const int c0 = data::Random(total);
+    int s;
+    do {
+        s = data::Random(8);
+    } while (s == Direcciones[s0] || s == Opuesta(Direcciones[s0]));
+
+    for (int e = 1; e <= 16; ++e) {
+        const std::uint8_t f = Direcciones[(s0 + e) % 16];
+        for (int k = 1; k <= total; ++k) {
+            const auto c = static_cast<TCelda>((c0 + k) % total);
+            if (!Cabe(r, c, f, primera, true, false)) continue;
+            TCelda codo = c;
+            for (std::size_t i = 1; i < primera.size(); ++i) codo = r.Paso(codo, f);
+
+            int tomada = -1;
+            for (int j = 0; j < 8 && tomada < 0; ++j) {
+                const auto g = static_cast<std::uint8_t>((s + j) % 8);
+                if (g == f || g == Opuesta(f)) continue;
+                if (segunda.empty()) {
+                    tomada = g;
+                    break;
+                }
+                const TCelda q = r.Paso(codo, g);
+                if (q != SinCelda && Cabe(r, q, g, segunda, false, true)) tomada = g;
+            }
+            if (tomada < 0) continue;
+
+            Trazar(r, c, f, primera.size(), Celdas);
+            if (!segunda.empty())
+                Trazar(r, r.Paso(codo, static_cast<std::uint8_t>(tomada)),
+                       static_cast<std::uint8_t>(tomada), segunda.size(), Celdas);
+            Escribir(r, palabra);
+            return;
+        }
+    }
+}
+
+TPalabGus::TPalabGus(TRejilla& r, std::string_view palabra) {
+    const int total = r.Total();
+    const std::size_t n = palabra.size();
+    const int c0 = data::Random(total);
+    std::vector<TCelda> celdas;
+    celdas.reserve(n);
+    for (int k = 1; k <= total; ++k) {
+        // The anchor is not part of the word: the first letter lies beside it.
+        TCelda p = static_cast<TCelda>((c0 + k) % total);
+        celdas.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool exige = i == 0 || i == n - 1;
+            const int d0 = data::Random(8);
+            TCelda tomada = SinCelda;
+            for (int j = 0; j < 8; ++j) {
+                const TCelda q = r.Paso(p, static_cast<std::uint8_t>((d0 + j) & 7));
+                if (q != SinCelda && !YaUsada(celdas, q) && r.Acepta(q, palabra[i], exige)) {
+                    tomada = q;
+                    break;
+                }
+            }
+            if (tomada == SinCelda) break;
+            celdas.push_back(tomada);
+            p = tomada;
+        }
+        if (celdas.size() == n) {
+            Celdas = std::move(celdas);
+            Escribir(r, palabra);
+            return;
+        }
+    }
+}
+
+} // namespace core

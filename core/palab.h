@@ -1,0 +1,72 @@
+// The three ways of laying a word on the grid: straight, bent once, or snaking
+// cell by cell. Each shape does its whole search in its constructor.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+
+using TCelda = std::uint16_t;
+constexpr TCelda SinCelda = 0xFFFF;
+// The byte that marks an empty cell while a puzzle is being built.
+constexpr char kCeldaVacia = 1;
+
+// Direction codes 0..7 clockwise from up. Diagonals appear three times each,
+// so a random entry favours them three to one.
+constexpr std::array<std::uint8_t, 16> Direcciones = {5, 3, 7, 5, 1, 7, 1, 3,
+                                                      0, 4, 2, 6, 3, 1, 5, 7};
+
+// One step from cell c in direction d (low three bits) on an ancho x alto grid;
+// SinCelda when the step leaves the grid.
+TCelda Paso(TCelda c, std::uint8_t d, std::uint8_t ancho, std::uint8_t alto);
+
+// Whether valor is among the cells.
+bool YaUsada(const std::vector<TCelda>& celdas, TCelda valor);
+
+// The grid a shape lays its word on.
+struct TRejilla {
+    std::string& celdas; // ancho x alto letter bytes, row by row
+    std::uint8_t ancho;
+    std::uint8_t alto;
+    // "Lineal facilitado": straight words only run right, down-right or down.
+    bool linealFacilitado = false;
+
+    int Total() const { return ancho * alto; }
+    TCelda Paso(TCelda c, std::uint8_t d) const { return core::Paso(c, d, ancho, alto); }
+    // A letter fits a cell that is empty, or that holds the same letter when the
+    // letter need not start on an empty cell.
+    bool Acepta(TCelda c, char letra, bool exigeVacia) const;
+};
+
+class TPalab {
+public:
+    virtual ~TPalab() = default;
+    std::vector<TCelda> Celdas; // one per letter, first letter first
+    bool Encontrada = false;
+    bool Colocada = false;
+
+protected:
+    TPalab() = default;
+    void Escribir(TRejilla& rejilla, std::string_view palabra);
+};
+
+class TPalabLin : public TPalab {
+public:
+    TPalabLin(TRejilla& rejilla, std::string_view palabra);
+};
+
+class TPalabDob : public TPalab {
+public:
+    TPalabDob(TRejilla& rejilla, std::string_view palabra);
+};
+
+class TPalabGus : public TPalab {
+public:
+    TPalabGus(TRejilla& rejilla, std::string_view palabra);
+};
+
+} // namespace core

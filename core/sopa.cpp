@@ -1,0 +1,168 @@
+#include "core/sopa.h"
+
+#include <algorithm>
+
+#include "data/azar.h"
+#include "data/textos.h"
+
+namespace core {
+namespace {
+
+constexpr int kIntentos = 11;
+constexpr int kSerpientes = 201;
+
+// Moves the entry at 'desde' to position 'hasta', the others closing up.
+void Mover(TPalabras& lista, int desde, int hasta) {
+    if (desde == hasta) return;
+    auto b = lista.begin();
+    if (desde < hasta) std::rotate(b + desde, b + desde + 1, b + hasta + 1);
+    else std::rotate(b + hasta, b + desde, b + desde + 1);
+}
+
+} // namespace
+
+TSopa::TSopa(std::uint8_t ancho, TPalabras* lista, std::uint8_t alto) : Ancho(ancho), Alto(alto) {
+    data::Randomize();
+    if (!lista) {
+        propia_ = std::make_unique<TPalabras>();
+        lista = propia_.get();
+    }
+    palabras_ = lista;
+    Tablero.assign(static_cast<std::size_t>(Ancho) * Alto, '\0');
+}
+
+void TSopa::Agregar(std::string texto) { palabras_->push_back({std::move(texto), nullptr}); }
+
+void TSopa::Barajar() {
+    TPalabras& l = *palabras_;
+    const int n = static_cast<int>(l.size());
+    for (int i = 0; i < n; ++i) Mover(l, data::Random(n), i);
+    for (int i = n - 1; i >= 0; --i) Mover(l, data::Random(n), i);
+}
+
+std::string TSopa::ConvertirTexto(const std::string& texto) const {
+    switch (Opciones.Convertir) {
+    case 1: return data::AnsiMinusculas(texto);
+    case 2: return data::AnsiMayusculas(texto);
+    case 3: return data::NombrePropio(texto);
+    case 4: {
+        std::string r = data::AnsiMayusculas(texto);
+        for (std::size_t i = 0; i < r.size(); i += 2) r[i] = data::Minuscula(r[i]);
+        return r;
+    }
+    case 5: {
+        std::string r = data::AnsiMayusculas(texto);
+        for (char& c : r)
+            if (data::Random(2) == 1) c = data::Minuscula(c);
+        return r;
+    }
+    default: return texto;
+    }
+}
+
+std::unique_ptr<TPalab> TSopa::Colocar(std::string palabra) {
+    if (!Opciones.Espacios) std::erase(palabra, ' ');
+    // A word with no letters left has nothing to lay and nothing to find.
+    if (palabra.empty()) return nullptr;
+
+    TRejilla rejilla{Tablero, Ancho, Alto, (Opciones.Modos & 8) != 0};
+    std::unique_ptr<TPalab> palab;
+    switch (Modo) {
+    case kDoblado: palab = std::make_unique<TPalabDob>(rejilla, palabra); break;
+    case kGusano:
+        for (int i = 0; i < kSerpientes; ++i) {
+            palab = std::make_unique<TPalabGus>(rejilla, palabra);
+            if (palab->Colocada) break;
+        }
+        break;
+    default: palab = std::make_unique<TPalabLin>(rejilla, palabra); break;
+    }
+    if (!palab->Colocada) return nullptr;
+
+    for (auto it = palabra.rbegin(); it != palabra.rend(); ++it)
+        if (Relleno.find(*it) == std::string::npos) Relleno += *it;
+    ++Colocadas;
+    return palab;
+}
+
+void TSopa::Generar() {
+    TPalabras& l = *palabras_;
+    Generada = false;
+    Encontradas = 0;
+    Relleno.clear();
+    int intento = 0;
+    do {
+        Barajar();
+        for (TEntrada& e : l) e.Texto = ConvertirTexto(e.Texto);
+        Colocadas = 0;
+        std::fill(Tablero.begin(), Tablero.end(), kCeldaVacia);
+        bool parar = false;
+        for (TEntrada& e : l) {
+            e.Palab.reset();
+            if (parar) continue; // entries after the stop keep no placement
+            e.Palab = Colocar(e.Texto);
+            parar = Colocadas > Opciones.MaxPal;
+        }
+        ++intento;
+    } while (!((static_cast<int>(l.size()) > Opciones.MinPal && Colocadas >= Opciones.MinPal) ||
+               intento >= kIntentos));
+
+    std::erase_if(l, [](const TEntrada& e) { return !e.Palab; });
+
+    OcultaEncontrada = false;
+    Oculta.clear();
+    OcultaPalab.reset();
+    if (Opciones.OcultarPal && !l.empty()) {
+        const int k = data::Random(static_cast<int>(l.size()) - 1);
+        Oculta = l[k].Texto;
+        OcultaPalab = std::move(l[k].Palab);
+        l.erase(l.begin() + k);
+        --Colocadas;
+    }
+
+    const std::string relleno = Relleno.empty() ? std::string(kRellenoMinimo) : Relleno;
+    for (char& c : Tablero)
+        if (static_cast<unsigned char>(c) < 32)
+            c = relleno[data::Random(static_cast<int>(relleno.size()))];
+
+    std::stable_sort(l.begin(), l.end(), [](const TEntrada& a, const TEntrada& b) {
+        return data::AnsiCompararTexto(a.Texto, b.Texto) < 0;
+    });
+    Generada = true;
+}
+
+int TSopa::Verificar(TCelda inicio, TCelda fin) {
+    if (Opciones.OcultarPal && OcultaPalab && !OcultaEncontrada &&
+        OcultaPalab->Celdas.front() == inicio && OcultaPalab->Celdas.back() == fin) {
+        OcultaEncontrada = true;
+        if (OnOculta) OnOculta(*this);
+        return 1000;
+    }
+    TPalabras& l = *palabras_;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        TPalab* p = l[i].Palab.get();
+        if (!p || p->Encontrada) continue;
+        if (p->Celdas.front() == inicio && p->Celdas.back() == fin) {
+            ++Encontradas;
+            p->Encontrada = true;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::int8_t SortearModo(int modos) {
+    if ((modos & 7) == 0) return kLineal;
+    int m;
+    do {
+        m = data::Random(3);
+    } while ((modos & (1 << m)) == 0);
+    return static_cast<std::int8_t>(m);
+}
+
+char TSopa::Letra(int celda) const {
+    if (celda < 0 || celda >= static_cast<int>(Tablero.size())) return 0;
+    return Tablero[celda];
+}
+
+} // namespace core

@@ -1,0 +1,17 @@
+// The one boundary between the Windows-1252 bytes that files and the core use
+// and the UTF-8 that source code, catalogs and the terminal use.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace data {
+
+std::string Cp1252ToUtf8(std::string_view ansi);
+// Characters with no Windows-1252 form become '?'. Invalid UTF-8 bytes are
+// taken as Windows-1252 bytes, so a file that is already Windows-1252 passes.
+std::string Utf8ToCp1252(std::string_view utf8);
+// Whether the text is valid UTF-8 holding at least one multi-byte sequence.
+bool PareceUtf8(std::string_view text);
+
+} // namespace data

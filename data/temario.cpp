@@ -1,0 +1,143 @@
+#include "data/temario.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "data/azar.h"
+#include "data/cp1252.h"
+#include "data/textos.h"
+#include "data/textos_cifrados.h"
+#include "data/traduccion.h"
+
+namespace data {
+namespace {
+
+std::string Clave(Cifrado c) { return Descifrado(c); }
+
+} // namespace
+
+std::string RutaTemario(std::string_view nombre) {
+    return CarpetaPrograma() + Cp1252ToUtf8(nombre) + Descifrado(Cifrado::ExtensionTemario);
+}
+
+std::string NombreTemarioOriginal() { return Utf8ToCp1252(_("Original")); }
+
+std::vector<std::string> ListarTemarios() {
+    // The pattern is "*" + extension; match on the extension part.
+    const std::string patron = Descifrado(Cifrado::PatronTemarios);
+    const std::string ext = patron.substr(patron.find('.'));
+    std::vector<std::string> nombres;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(CarpetaPrograma(), ec)) {
+        const std::string archivo = e.path().filename().string();
+        if (archivo.size() <= ext.size() || !e.is_regular_file(ec)) continue;
+        if (!AnsiMismoTexto(std::string_view(archivo).substr(archivo.size() - ext.size()), ext))
+            continue;
+        nombres.push_back(Utf8ToCp1252(archivo.substr(0, archivo.size() - ext.size())));
+    }
+    std::sort(nombres.begin(), nombres.end(),
+              [](const std::string& a, const std::string& b) { return AnsiCompararTexto(a, b) < 0; });
+    return nombres;
+}
+
+TLineas Categorias(TDalIniFile& ini) {
+    TLineas secciones, categorias;
+    ini.ReadSections(secciones);
+    for (std::string& s : secciones)
+        if (s.empty() || s[0] != '_') categorias.push_back(std::move(s));
+    return categorias;
+}
+
+bool TemarioVacio(TDalIniFile& ini) { return ini.Sections().Count() < 2; }
+
+TTemarioAbierto AbrirTemario(std::string_view nombre) {
+    TTemarioAbierto t;
+    t.Ini = std::make_unique<TDalIniFile>(RutaTemario(nombre));
+    t.Categorias = Categorias(*t.Ini);
+    return t;
+}
+
+TOpciones LeerOpciones(TDalIniFile& ini) {
+    const char* s = kSeccionOpciones;
+    TOpciones o;
+    // The board has 6 to 20 cells a side; a hand-edited value outside that
+    // would give a board the game cannot lay out.
+    o.TamanoSopa = std::clamp(ini.ReadInteger(s, Clave(Cifrado::ClaveTamano), o.TamanoSopa), 6, 20);
+    o.UsaTmp = ini.ReadBool(s, "UsaTmp", o.UsaTmp);
+    o.TiempoLimite = ini.ReadInteger(s, Clave(Cifrado::ClaveTiempoLimite), o.TiempoLimite);
+    o.TiempoMinimo = ini.ReadInteger(s, Clave(Cifrado::ClaveTiempoMinimo), o.TiempoMinimo);
+    o.Modos = ini.ReadInteger(s, Clave(Cifrado::ClaveModos), o.Modos);
+    // At least one of the three modes must be allowed, or no mode can be drawn.
+    if ((o.Modos & 7) == 0) o.Modos |= 7;
+    o.Animar = ini.ReadBool(s, Clave(Cifrado::ClaveAnimar), o.Animar);
+    o.Plano = ini.ReadBool(s, Clave(Cifrado::ClavePlano), o.Plano);
+    o.ColorFondo = static_cast<std::uint32_t>(
+        ini.ReadInteger(s, Clave(Cifrado::ClaveColorFondo), static_cast<int>(o.ColorFondo)));
+    o.Fondo = ini.ReadString(s, Clave(Cifrado::ClaveFondo),
+                             Utf8ToCp1252(CarpetaPrograma()) + Descifrado(Cifrado::NombreFondo));
+    o.Estirar = ini.ReadBool(s, Clave(Cifrado::ClaveEstirar), o.Estirar);
+    o.Aclarar = std::clamp(ini.ReadInteger(s, Clave(Cifrado::ClaveAclarar), o.Aclarar), 0, 100);
+    o.OcultarLetras = ini.ReadBool(s, Clave(Cifrado::ClaveOcultarLetras), o.OcultarLetras);
+    o.Espacios = ini.ReadBool(s, "Espacios", o.Espacios);
+    o.Locas = ini.ReadBool(s, "Locas", o.Locas);
+    o.Azar = ini.ReadBool(s, "Azar", o.Azar);
+    o.Convertir = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "Convertir", 0), 0, 255));
+    o.OcultarPal = ini.ReadBool(s, "OcultarPal", o.OcultarPal);
+    o.Bonus = ini.ReadInteger(s, "Bonus", o.Bonus);
+    o.MinPal = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "MinPal", o.MinPal), 0, 255));
+    o.MaxPal = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "MaxPal", o.MaxPal), 0, 255));
+    o.FontCat = ini.ReadString(s, "FontCat", o.FontCat);
+    o.FontElem = ini.ReadString(s, "FontElem", o.FontElem);
+    o.Busquedas = ini.ReadBool(s, "Busquedas", o.Busquedas);
+    o.EncontrarDblClic = ini.ReadBool(s, "EncontrarDblClic", o.EncontrarDblClic);
+    return o;
+}
+
+void EscribirOpciones(TDalIniFile& ini, const TOpciones& o) {
+    const char* s = kSeccionOpciones;
+    ini.WriteInteger(s, Clave(Cifrado::ClaveTamano), o.TamanoSopa);
+    ini.WriteBool(s, "UsaTmp", o.UsaTmp);
+    ini.WriteInteger(s, Clave(Cifrado::ClaveTiempoLimite), o.TiempoLimite);
+    ini.WriteInteger(s, Clave(Cifrado::ClaveTiempoMinimo), o.TiempoMinimo);
+    ini.WriteInteger(s, Clave(Cifrado::ClaveModos), o.Modos);
+    ini.WriteBool(s, Clave(Cifrado::ClaveAnimar), o.Animar);
+    ini.WriteBool(s, Clave(Cifrado::ClavePlano), o.Plano);
+    ini.WriteInteger(s, Clave(Cifrado::ClaveColorFondo), static_cast<int>(o.ColorFondo));
+    ini.WriteString(s, Clave(Cifrado::ClaveFondo), o.Fondo);
+    ini.WriteBool(s, Clave(Cifrado::ClaveEstirar), o.Estirar);
+    ini.WriteInteger(s, Clave(Cifrado::ClaveAclarar), o.Aclarar);
+    ini.WriteBool(s, Clave(Cifrado::ClaveOcultarLetras), o.OcultarLetras);
+    ini.WriteBool(s, "Espacios", o.Espacios);
+    ini.WriteBool(s, "Locas", o.Locas);
+    ini.WriteBool(s, "Azar", o.Azar);
+    ini.WriteInteger(s, "Convertir", o.Convertir);
+    ini.WriteBool(s, "OcultarPal", o.OcultarPal);
+    ini.WriteInteger(s, "Bonus", o.Bonus);
+    ini.WriteInteger(s, "MinPal", o.MinPal);
+    ini.WriteInteger(s, "MaxPal", o.MaxPal);
+    ini.WriteString(s, "FontCat", o.FontCat);
+    ini.WriteString(s, "FontElem", o.FontElem);
+    ini.WriteBool(s, "Busquedas", o.Busquedas);
+    ini.WriteBool(s, "EncontrarDblClic", o.EncontrarDblClic);
+}
+
+int ContarElementos(TDalIniFile& ini, const TLineas& categorias) {
+    int total = 0;
+    for (const std::string& c : categorias) {
+        TLineas claves;
+        ini.ReadSection(c, claves);
+        total += static_cast<int>(claves.size());
+    }
+    return total;
+}
+
+std::vector<std::uint16_t> OrdenCategorias(int n) {
+    std::vector<std::uint16_t> orden(std::max(n, 0));
+    for (int i = 0; i < n; ++i) orden[i] = static_cast<std::uint16_t>(i);
+    const long long cambios = static_cast<long long>(n) * n + 1;
+    for (long long k = 0; k < cambios && n > 0; ++k)
+        std::swap(orden[Random(n)], orden[Random(n)]);
+    return orden;
+}
+
+} // namespace data

@@ -1,0 +1,76 @@
+// Topic sets: one settings file per topic set in the program folder, whose
+// sections are categories (each line an element) plus the reserved "_Opciones".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/dalini.h"
+
+namespace data {
+
+inline constexpr const char* kSeccionOpciones = "_Opciones";
+
+// The options of a topic set, with the defaults used for missing keys.
+struct TOpciones {
+    int TamanoSopa = 12;
+    bool UsaTmp = true;
+    int TiempoLimite = 120;
+    int TiempoMinimo = 60;
+    int Modos = 7;
+    bool Animar = false;
+    bool Plano = false;
+    std::uint32_t ColorFondo = 0xDFBFBF;
+    std::string Fondo; // empty here: LeerOpciones fills in the default picture
+    bool Estirar = true;
+    int Aclarar = 60;
+    bool OcultarLetras = false;
+    bool Espacios = false;
+    bool Locas = false;
+    bool Azar = false;
+    std::uint8_t Convertir = 0;
+    bool OcultarPal = true;
+    int Bonus = 31;
+    std::uint8_t MinPal = 1;
+    std::uint8_t MaxPal = 60;
+    std::string FontCat = "Arial";
+    std::string FontElem = "Arial";
+    bool Busquedas = true;
+    bool EncontrarDblClic = true;
+};
+
+// The topic set's file: program folder + name + extension. Names are
+// Windows-1252; the path is in the file system's UTF-8.
+std::string RutaTemario(std::string_view nombre);
+// The default topic set's name, "Original" through the catalog, in Windows-1252.
+std::string NombreTemarioOriginal();
+// Names of the topic sets in the program folder, sorted.
+std::vector<std::string> ListarTemarios();
+
+// Category names: every section not starting with '_', in file order.
+TLineas Categorias(TDalIniFile& ini);
+// A topic set with fewer than two sections (options and one category) is empty.
+bool TemarioVacio(TDalIniFile& ini);
+
+// The current topic set opened: its file and its categories. The caller owns both.
+struct TTemarioAbierto {
+    std::unique_ptr<TDalIniFile> Ini;
+    TLineas Categorias;
+};
+TTemarioAbierto AbrirTemario(std::string_view nombre);
+
+// Reads every option with its default. Values outside what the game can play
+// (a board of 0 cells, no mode at all) are brought back into range.
+TOpciones LeerOpciones(TDalIniFile& ini);
+// Writes every option, as the options dialog does on acceptance.
+void EscribirOpciones(TDalIniFile& ini, const TOpciones& opciones);
+
+// The number of elements of all categories together.
+int ContarElementos(TDalIniFile& ini, const TLineas& categorias);
+// The playing order: 0 .. n-1 shuffled by n*n + 1 random swaps.
+std::vector<std::uint16_t> OrdenCategorias(int n);
+
+} // namespace data

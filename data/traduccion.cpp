@@ -1,0 +1,18 @@
+#include "data/traduccion.h"
+
+#include <clocale>
+#include <libintl.h>
+
+namespace data {
+
+void IniciarCatalogo(const std::string& carpeta) {
+    std::setlocale(LC_ALL, "");
+    // Numbers and file formats stay in the C form whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    bindtextdomain(kDominioTextos, (carpeta + "locale").c_str());
+    bind_textdomain_codeset(kDominioTextos, "UTF-8");
+}
+
+const char* Traducir(const char* texto) { return dgettext(kDominioTextos, texto); }
+
+} // namespace data

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+if [ -x build/bin/sopa ]; then
+  exec build/bin/sopa "$@"
+fi
+# Until the window lands, show a puzzle of the default topic set on the terminal.
+exec build/bin/sopa-gen "$@"
