@@ -1,0 +1,12 @@
+// Test entry for suites that need a QApplication. Runs offscreen unless the
+// caller chose a platform (a real display under Xvfb, say).
+#include <QApplication>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
