@@ -106,6 +106,7 @@ void TSopa::Generar() {
         ++intento;
     } while (!((static_cast<int>(l.size()) > Opciones.MinPal && Colocadas >= Opciones.MinPal) ||
                intento >= kIntentos));
+    Intentos = intento;
 
     std::erase_if(l, [](const TEntrada& e) { return !e.Palab; });
 

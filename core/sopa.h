@@ -63,6 +63,7 @@ public:
     std::string Tablero;
     bool Generada = false;
     int Colocadas = 0;
+    int Intentos = 0; // attempts the last Generar made, 1 to 11
     std::string Relleno;
     int Encontradas = 0;
     std::int8_t Modo = kLineal;

@@ -1,0 +1,153 @@
+#include "data/temario.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "carpeta_temporal.h"
+#include "data/azar.h"
+#include "data/cifrado.h"
+#include "data/textos.h"
+
+namespace {
+
+using data::TLineas;
+
+class Temario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data::IniciarClavePrograma();
+        data::FijarCarpetaPrograma(dir.Carpeta());
+    }
+    CarpetaTemporal dir;
+};
+
+TEST_F(Temario, FileNameIsFolderNameAndExtension) {
+    EXPECT_EQ(data::RutaTemario("MIS COSAS"), dir.Carpeta() + "MIS COSAS.tsl");
+    // Names are Windows-1252; the file system gets UTF-8.
+    EXPECT_EQ(data::RutaTemario("NI\xD1OS"), dir.Carpeta() + "NIÑOS.tsl");
+    EXPECT_EQ(data::NombreTemarioOriginal(), "Original");
+}
+
+TEST_F(Temario, EmptinessCountsSectionsNotElements) {
+    const std::pair<std::string, bool> casos[] = {
+        {"[_Opciones]\r\nMinPal=1\r\n[GATOS]\r\nMICHI\r\n", false},
+        {"[GATOS]\r\nMICHI\r\nTOM\r\n", true},
+        {"[_Opciones]\r\nMinPal=1\r\n", true},
+        {"", true},
+        {"[A]\r\nx\r\n[B]\r\ny\r\n", false},
+    };
+    for (const auto& [contenido, vacio] : casos) {
+        dir.Escribir("T.tsl", contenido);
+        auto t = data::AbrirTemario("T");
+        EXPECT_EQ(data::TemarioVacio(*t.Ini), vacio) << contenido;
+    }
+    auto falta = data::AbrirTemario("NO EXISTE");
+    EXPECT_TRUE(data::TemarioVacio(*falta.Ini));
+}
+
+TEST_F(Temario, CategoriesSkipReservedSectionsWhichSurviveSaving) {
+    dir.Escribir("T.tsl", "[ANIMALES]\r\nGATO\r\nPERRO\r\n[_Notas]\r\nnota\r\n[animales]\r\nLORO\r\n"
+                          "[_Opciones]\r\nMinPal=2\r\n[COLORES]\r\nROJO\r\n");
+    {
+        auto t = data::AbrirTemario("T");
+        EXPECT_EQ(t.Categorias, (TLineas{"ANIMALES", "COLORES"}));
+        EXPECT_EQ(data::ContarElementos(*t.Ini, t.Categorias), 3);
+        t.Ini->WriteSection("COLORES", {}); // emptied: gone at the next save
+        t.Ini->UpdateFile();
+    }
+    EXPECT_EQ(dir.Leer("T.tsl"), "[ANIMALES]\r\nGATO\r\nPERRO\r\n\r\n[_Notas]\r\nnota\r\n\r\n"
+                                 "[_Opciones]\r\nMinPal=2\r\n\r\n");
+}
+
+TEST_F(Temario, OptionsHaveTheirDefaults) {
+    dir.Escribir("T.tsl", "[_Opciones]\r\nUsaTmp=1\r\n[A]\r\nx\r\n");
+    auto t = data::AbrirTemario("T");
+    const data::TOpciones o = data::LeerOpciones(*t.Ini);
+    EXPECT_EQ(o.TamanoSopa, 12);
+    EXPECT_TRUE(o.UsaTmp);
+    EXPECT_EQ(o.TiempoLimite, 120);
+    EXPECT_EQ(o.TiempoMinimo, 60);
+    EXPECT_EQ(o.Modos, 7);
+    EXPECT_EQ(o.ColorFondo, 14663615u);
+    EXPECT_EQ(o.Fondo, dir.Carpeta() + "fondo.jpg");
+    EXPECT_TRUE(o.Estirar);
+    EXPECT_EQ(o.Aclarar, 60);
+    EXPECT_EQ(o.Convertir, 0);
+    EXPECT_TRUE(o.OcultarPal);
+    EXPECT_EQ(o.Bonus, 31);
+    EXPECT_EQ(o.MinPal, 1);
+    EXPECT_EQ(o.MaxPal, 60);
+    EXPECT_EQ(o.FontCat, "Arial");
+    EXPECT_EQ(o.FontElem, "Arial");
+    EXPECT_TRUE(o.Busquedas);
+    EXPECT_TRUE(o.EncontrarDblClic);
+    EXPECT_FALSE(o.Animar || o.Plano || o.OcultarLetras || o.Espacios || o.Locas || o.Azar);
+}
+
+TEST_F(Temario, OptionsReadHexAndFixWhatCannotBePlayed) {
+    dir.Escribir("T.tsl", "[_Opciones]\r\nModos=0x10\r\nTamanoSopa=0\r\nBonus=abc\r\n"
+                          "MaxPal=300\r\nAclarar=250\r\n[A]\r\nx\r\n");
+    auto t = data::AbrirTemario("T");
+    const data::TOpciones o = data::LeerOpciones(*t.Ini);
+    EXPECT_EQ(o.Modos, 16 | 7); // eased straight kept, the three modes allowed
+    EXPECT_EQ(o.TamanoSopa, 6);
+    EXPECT_EQ(o.Bonus, 31);
+    EXPECT_EQ(o.MaxPal, 255);
+    EXPECT_EQ(o.Aclarar, 100);
+}
+
+TEST_F(Temario, OptionsWrittenAreReadBack) {
+    data::TOpciones o;
+    o.TamanoSopa = 15;
+    o.UsaTmp = false;
+    o.Modos = 2 | 8;
+    o.ColorFondo = 0x123456;
+    o.Fondo = "fotos\\playa.jpg";
+    o.Convertir = 4;
+    o.MinPal = 5;
+    o.MaxPal = 9;
+    o.FontElem = "Liberation Serif";
+    o.EncontrarDblClic = false;
+    {
+        data::TDalIniFile ini(dir.Ruta("T.tsl"));
+        data::EscribirOpciones(ini, o);
+    }
+    data::TDalIniFile ini(dir.Ruta("T.tsl"));
+    const data::TOpciones r = data::LeerOpciones(ini);
+    EXPECT_EQ(r.TamanoSopa, 15);
+    EXPECT_FALSE(r.UsaTmp);
+    EXPECT_EQ(r.Modos, 10);
+    EXPECT_EQ(r.ColorFondo, 0x123456u);
+    EXPECT_EQ(r.Fondo, "fotos\\playa.jpg");
+    EXPECT_EQ(r.Convertir, 4);
+    EXPECT_EQ(r.MinPal, 5);
+    EXPECT_EQ(r.MaxPal, 9);
+    EXPECT_EQ(r.FontElem, "Liberation Serif");
+    EXPECT_FALSE(r.EncontrarDblClic);
+    // The scrambled keys are in the file under their chosen names.
+    EXPECT_EQ(ini.ReadInteger("_Opciones", "TamanoSopa", 0), 15);
+}
+
+TEST_F(Temario, CategoryOrderIsAPermutation) {
+    for (int n : {0, 1, 2, 7, 40}) {
+        auto orden = data::OrdenCategorias(n);
+        ASSERT_EQ(static_cast<int>(orden.size()), n);
+        std::sort(orden.begin(), orden.end());
+        for (int i = 0; i < n; ++i) EXPECT_EQ(orden[i], i);
+    }
+    data::RandSeed(3);
+    const auto a = data::OrdenCategorias(30);
+    bool movida = false;
+    for (int i = 0; i < 30; ++i) movida = movida || a[i] != i;
+    EXPECT_TRUE(movida);
+}
+
+TEST_F(Temario, ListsTopicSetsOfTheProgramFolder) {
+    dir.Escribir("ZOO.tsl", "");
+    dir.Escribir("animales.TSL", "");
+    dir.Escribir("NI\xC3\x91OS.tsl", "");
+    dir.Escribir("otro.txt", "");
+    EXPECT_EQ(data::ListarTemarios(), (TLineas{"animales", "NI\xD1OS", "ZOO"}));
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "generador.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "argumentos.h"
+#include "core/sopa.h"
+#include "data/azar.h"
+#include "data/cifrado.h"
+#include "data/cp1252.h"
+#include "data/temario.h"
+#include "data/textos.h"
+#include "data/traduccion.h"
+#include "salida.h"
+
+namespace sopagen {
+namespace {
+
+constexpr int kErrorArchivo = 1;
+constexpr int kErrorArgumentos = 2;
+
+// A plain word list: one word a line, blank lines skipped, lines cut to 255.
+bool LeerLista(const std::string& ruta, data::TLineas& palabras) {
+    std::ifstream in(ruta, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream todo;
+    todo << in.rdbuf();
+    if (in.bad()) return false;
+    std::string texto = todo.str();
+    if (data::PareceUtf8(texto)) texto = data::Utf8ToCp1252(texto);
+    std::istringstream lineas(texto);
+    for (std::string l; std::getline(lineas, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (!l.empty()) palabras.push_back(l.substr(0, data::kMaxLinea));
+    }
+    return true;
+}
+
+core::TOpcionesSopa OpcionesSopa(const data::TOpciones& o, const TArgumentos& a) {
+    core::TOpcionesSopa r;
+    r.Modos = o.Modos | (a.Facil ? 8 : 0);
+    r.Espacios = o.Espacios || a.Espacios;
+    r.Convertir = static_cast<std::uint8_t>(a.Convertir.value_or(o.Convertir));
+    r.OcultarPal = a.Oculta.value_or(o.OcultarPal);
+    r.MinPal = static_cast<std::uint8_t>(a.MinPal.value_or(o.MinPal));
+    r.MaxPal = static_cast<std::uint8_t>(a.MaxPal.value_or(o.MaxPal));
+    return r;
+}
+
+} // namespace
+
+int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const auto a = LeerArgumentos(args, error);
+    if (!a) {
+        err << "sopa-gen: " << error << "\n" << kUso;
+        return kErrorArgumentos;
+    }
+    if (a->Ayuda) {
+        out << kUso;
+        return 0;
+    }
+    data::IniciarClavePrograma();
+    if (a->Semilla) data::RandSeed(*a->Semilla);
+    else data::Randomize();
+
+    // The topic set gives the options, and the categories unless a word list is given.
+    const std::string ruta =
+        a->Temario ? *a->Temario : data::RutaTemario(data::NombreTemarioOriginal());
+    const bool leerTemario = a->Temario || !a->Palabras || std::filesystem::exists(ruta);
+    std::unique_ptr<data::TDalIniFile> ini;
+    data::TLineas categorias;
+    data::TOpciones opciones;
+    if (leerTemario) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(ruta, ec)) {
+            err << "sopa-gen: " << _("no se puede leer el temario") << " \"" << ruta << "\"\n";
+            return kErrorArchivo;
+        }
+        try {
+            ini = std::make_unique<data::TDalIniFile>(ruta);
+        } catch (const std::exception& e) {
+            err << "sopa-gen: " << e.what() << "\n";
+            return kErrorArchivo;
+        }
+        ini->Modified = false; // never write back what was only read
+        categorias = data::Categorias(*ini);
+        opciones = data::LeerOpciones(*ini);
+    }
+
+    data::TLineas lista;
+    if (a->Palabras && !LeerLista(*a->Palabras, lista)) {
+        err << "sopa-gen: " << _("no se puede leer la lista de palabras") << " \"" << *a->Palabras
+            << "\"\n";
+        return kErrorArchivo;
+    }
+
+    std::string categoria;
+    if (!a->Palabras) {
+        if (categorias.empty()) {
+            err << "sopa-gen: " << _("el temario no tiene categorías") << " \"" << ruta << "\"\n";
+            return kErrorArchivo;
+        }
+        if (a->Categoria) {
+            const std::string buscada = data::Utf8ToCp1252(*a->Categoria);
+            for (const std::string& c : categorias)
+                if (data::AnsiMismoTexto(c, buscada)) categoria = c;
+            if (categoria.empty()) {
+                err << "sopa-gen: " << _("no existe la categoría") << " \"" << *a->Categoria
+                    << "\"\n";
+                return kErrorArgumentos;
+            }
+        }
+    }
+
+    const int tamano = a->Tamano.value_or(opciones.TamanoSopa);
+    const auto orden = data::OrdenCategorias(static_cast<int>(categorias.size()));
+    std::size_t cursor = 0;
+    for (int n = 0; n < a->Cantidad; ++n) {
+        core::TSopa sopa(static_cast<std::uint8_t>(tamano));
+        sopa.Opciones = OpcionesSopa(opciones, *a);
+        if (a->Palabras) {
+            for (const std::string& p : lista) sopa.Agregar(p);
+        } else {
+            std::string cat = categoria;
+            if (cat.empty()) {
+                // Like the game: the cursor moves before it is read.
+                cursor = (cursor + 1) % orden.size();
+                cat = categorias[orden[cursor]];
+            }
+            data::TLineas elementos;
+            ini->ReadSectionValues(cat, elementos);
+            for (std::string& e : elementos) sopa.Agregar(std::move(e));
+        }
+        sopa.Modo = static_cast<std::int8_t>(a->Modo ? *a->Modo : core::SortearModo(sopa.Opciones.Modos));
+        sopa.Generar();
+        if (a->Json) {
+            EscribirJson(out, sopa);
+        } else {
+            if (n > 0) out << '\n';
+            EscribirTexto(out, sopa);
+        }
+    }
+    return 0;
+}
+
+} // namespace sopagen
