@@ -32,7 +32,40 @@ void Trazar(const TRejilla& r, TCelda c, std::uint8_t d, std::size_t n,
     }
 }
 
+// Extends a snake from cell p with letter i on; celdas holds letters 0..i-1.
+bool Extender(const TRejilla& r, std::string_view palabra, std::size_t i, TCelda p,
+              std::vector<TCelda>& celdas, int& presupuesto) {
+    if (i == palabra.size()) return true;
+    if (--presupuesto < 0) return true; // out of budget: maybe
+    const bool exige = i == palabra.size() - 1;
+    for (std::uint8_t d = 0; d < 8; ++d) {
+        const TCelda q = r.Paso(p, d);
+        if (q == SinCelda || YaUsada(celdas, q) || !r.Acepta(q, palabra[i], exige)) continue;
+        celdas.push_back(q);
+        const bool hay = Extender(r, palabra, i + 1, q, celdas, presupuesto);
+        celdas.pop_back();
+        if (hay) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool SerpientePosible(const TRejilla& r, std::string_view palabra, int presupuesto) {
+    if (palabra.empty()) return true;
+    std::vector<TCelda> celdas;
+    celdas.reserve(palabra.size());
+    for (int c = 0; c < r.Total(); ++c) {
+        const auto primera = static_cast<TCelda>(c);
+        // The first letter lies beside an anchor, so its cell needs a neighbour.
+        bool conVecina = false;
+        for (std::uint8_t d = 0; d < 8 && !conVecina; ++d) conVecina = r.Paso(primera, d) != SinCelda;
+        if (!conVecina || !r.Acepta(primera, palabra[0], true)) continue;
+        celdas.assign(1, primera);
+        if (Extender(r, palabra, 1, primera, celdas, presupuesto)) return true;
+    }
+    return false;
+}
 
 TCelda Paso(TCelda c, std::uint8_t d, std::uint8_t ancho, std::uint8_t alto) {
     const int W = ancho;

@@ -69,4 +69,9 @@ public:
     TPalabGus(TRejilla& rejilla, std::string_view palabra);
 };
 
+// Whether any snake at all could lay the word, searched exhaustively within a
+// budget of visited cells. False only when no snake can: then retrying random
+// snakes is pointless. Runs out of budget as "maybe" (true).
+bool SerpientePosible(const TRejilla& rejilla, std::string_view palabra, int presupuesto = 20000);
+
 } // namespace core

@@ -70,6 +70,9 @@ std::unique_ptr<TPalab> TSopa::Colocar(std::string palabra) {
     switch (Modo) {
     case kDoblado: palab = std::make_unique<TPalabDob>(rejilla, palabra); break;
     case kGusano:
+        // Random snakes are retried up to 201 times; when no snake can lay the
+        // word at all, they would all fail, so none is tried.
+        if (!SerpientePosible(rejilla, palabra)) return nullptr;
         for (int i = 0; i < kSerpientes; ++i) {
             palab = std::make_unique<TPalabGus>(rejilla, palabra);
             if (palab->Colocada) break;
