@@ -65,14 +65,21 @@ TEST_F(DalIni, RepeatedSectionsKeepTheFirstWhereverItStands) {
 }
 
 TEST_F(DalIni, LongLinesAreCutAndTheRestSkipped) {
-    Archivo("[s]\r\nk=" + std::string(298, 'v') + "\r\nsiguiente\r\n");
-    TDalIniFile ini(Ruta());
-    TLineas lineas;
-    ini.ReadSectionValues("s", lineas);
-    ASSERT_EQ(lineas.size(), 2u);
-    EXPECT_EQ(lineas[0].size(), 255u);
-    EXPECT_EQ(lineas[1], "siguiente");
-    EXPECT_EQ(ini.ReadString("s", "k", "").size(), 253u);
+    for (std::size_t largo : {298u, 10000u}) {
+        Archivo("[s]\r\nk=" + std::string(largo, 'v') + "\r\nsiguiente\r\n[" +
+                std::string(largo, 'n') + "]\nx\n");
+        TDalIniFile ini(Ruta());
+        TLineas lineas;
+        ini.ReadSectionValues("s", lineas);
+        // A header cut short loses its closing bracket: it is an ordinary line.
+        ASSERT_EQ(lineas.size(), 4u);
+        EXPECT_EQ(lineas[0].size(), 255u);
+        EXPECT_EQ(lineas[1], "siguiente");
+        EXPECT_EQ(lineas[2], "[" + std::string(254, 'n'));
+        EXPECT_EQ(lineas[3], "x");
+        EXPECT_EQ(ini.ReadString("s", "k", "").size(), 253u);
+        EXPECT_EQ(ini.Sections().Count(), 1);
+    }
 }
 
 TEST_F(DalIni, ReadIntegerConversions) {
