@@ -9,12 +9,31 @@ namespace {
 
 constexpr std::uint8_t Opuesta(std::uint8_t d) { return (d + 4) & 7; }
 
+// How many cells a straight run from c in direction d has, c included.
+std::size_t Alcance(const TRejilla& r, TCelda c, std::uint8_t d) {
+    const int fila = c / r.ancho, col = c % r.ancho;
+    const int arriba = fila, abajo = r.alto - 1 - fila, izquierda = col, derecha = r.ancho - 1 - col;
+    int pasos;
+    switch (d & 7) {
+    case 0: pasos = arriba; break;
+    case 1: pasos = std::min(arriba, derecha); break;
+    case 2: pasos = derecha; break;
+    case 3: pasos = std::min(derecha, abajo); break;
+    case 4: pasos = abajo; break;
+    case 5: pasos = std::min(izquierda, abajo); break;
+    case 6: pasos = izquierda; break;
+    default: pasos = std::min(izquierda, arriba); break;
+    }
+    return static_cast<std::size_t>(pasos) + 1;
+}
+
 // Walks the letters from cell c in direction d; each letter must fit its cell.
 // The first letter, and the last when ultimaVacia, must land on empty cells.
 bool Cabe(const TRejilla& r, TCelda c, std::uint8_t d, std::string_view letras,
           bool primeraVacia, bool ultimaVacia) {
-    TCelda p = c;
     const std::size_t n = letras.size();
+    if (n > Alcance(r, c, d)) return false; // runs off the grid: no need to walk it
+    TCelda p = c;
     for (std::size_t i = 0; i < n; ++i) {
         const bool exige = (i == 0 && primeraVacia) || (i == n - 1 && ultimaVacia);
         if (p == SinCelda || !r.Acepta(p, letras[i], exige)) return false;
