@@ -1,16 +1,9 @@
 #include "data/dalini.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <numeric>
-#include <sstream>
-#include <unistd.h>
 
 #include "data/textos.h"
-#include "data/traduccion.h"
 
 namespace data {
 namespace {
@@ -23,12 +16,6 @@ bool ClaveDe(std::string_view linea, std::string_view& clave) {
     if (p == std::string_view::npos) return false;
     clave = linea.substr(0, p);
     return true;
-}
-
-std::string ErrorDeArchivo(const char* formato, const std::string& archivo, int err) {
-    char buf[1024];
-    std::snprintf(buf, sizeof buf, formato, archivo.c_str());
-    return std::string(buf) + " (" + std::strerror(err) + ")";
 }
 
 // Splits a file into lines: CR LF, LF alone or CR alone end a line. Each line is
@@ -279,38 +266,18 @@ void TDalIniFile::UpdateFile() {
             for (const std::string& l : lineas) contenido += l + "\r\n";
             contenido += "\r\n";
         }
-        // Write beside the file and rename over it: the old file stays whole
-        // until the new one is complete on disk.
-        const std::string temporal = fileName_ + ".tmp" + std::to_string(::getpid());
-        std::FILE* f = std::fopen(temporal.c_str(), "wb");
-        if (!f) throw EInOutError(ErrorDeArchivo(_("No se puede escribir \"%s\""), fileName_, errno));
-        const bool escrito = std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size();
-        int err = errno;
-        const bool cerrado = std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-        if (escrito && !cerrado) err = errno;
-        const bool ok = std::fclose(f) == 0 && escrito && cerrado;
-        if (!ok || std::rename(temporal.c_str(), fileName_.c_str()) != 0) {
-            if (ok) err = errno;
-            std::remove(temporal.c_str());
-            throw EInOutError(ErrorDeArchivo(_("No se puede escribir \"%s\""), fileName_, err));
-        }
+        EscribirArchivo(fileName_, contenido);
     }
     Modified = false;
 }
 
 void TDalIniFile::LoadFromFile(const std::string& fileName) {
     SeccionActual = 0;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT || errno == ENOTDIR) return; // a missing file is an empty one
-        throw EInOutError(ErrorDeArchivo(_("No se puede leer \"%s\""), fileName, errno));
-    }
-    std::ostringstream todo;
-    todo << in.rdbuf();
-    if (in.bad()) throw EInOutError(ErrorDeArchivo(_("No se puede leer \"%s\""), fileName, errno));
+    std::string contenido;
+    if (!LeerArchivo(fileName, contenido)) return; // a missing file is an empty one
 
     int actual = -1;
-    for (std::string& linea : PartirLineas(todo.str())) {
+    for (std::string& linea : PartirLineas(contenido)) {
         if (linea.size() == 1 && linea[0] == '\x1a') continue; // end-of-file mark
         if (linea.empty()) continue;
         if (linea.size() >= 2 && linea.front() == '[' && linea.back() == ']') {

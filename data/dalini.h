@@ -4,10 +4,11 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/archivo.h"
 
 namespace data {
 
@@ -15,12 +16,6 @@ using TLineas = std::vector<std::string>;
 
 // Longest section name, key, value or line.
 constexpr std::size_t kMaxLinea = 255;
-
-// A file error while reading or writing: the platform's input/output error.
-class EInOutError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The section names, each owning its lines. IndexOf resumes where the last hit
 // was, so runs of lookups in one section find it at once.

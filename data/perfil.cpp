@@ -1,15 +1,9 @@
 #include "data/perfil.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
+#include "data/archivo.h"
 #include "data/dalini.h"
 #include "data/textos.h"
-#include "data/traduccion.h"
 
 namespace data {
 namespace {
@@ -22,11 +16,8 @@ std::string_view Recortar(std::string_view s) {
 
 std::vector<std::string> LeerLineas(const std::string& archivo) {
     std::vector<std::string> lineas;
-    std::ifstream in(archivo, std::ios::binary);
-    if (!in) return lineas;
-    std::ostringstream todo;
-    todo << in.rdbuf();
-    const std::string t = todo.str();
+    std::string t;
+    if (!LeerArchivo(archivo, t)) return lineas;
     std::size_t i = 0;
     while (i < t.size()) {
         std::size_t fin = t.find('\n', i);
@@ -50,24 +41,6 @@ bool Cabecera(std::string_view linea, std::string_view& nombre) {
 bool EsClave(std::string_view linea, std::string_view clave) {
     const auto p = linea.find('=');
     return p != std::string_view::npos && AnsiMismoTexto(Recortar(linea.substr(0, p)), clave);
-}
-
-void Guardar(const std::string& archivo, const std::vector<std::string>& lineas) {
-    std::string contenido;
-    for (const std::string& l : lineas) contenido += l + "\r\n";
-    const std::string temporal = archivo + ".tmp" + std::to_string(::getpid());
-    auto fallo = [&](int err) {
-        std::remove(temporal.c_str());
-        throw EInOutError(std::string(_("No se puede escribir")) + " \"" + archivo + "\" (" +
-                          std::strerror(err) + ")");
-    };
-    std::FILE* f = std::fopen(temporal.c_str(), "wb");
-    if (!f) fallo(errno);
-    const bool ok = std::fwrite(contenido.data(), 1, contenido.size(), f) == contenido.size() &&
-                    std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-    const int err = errno;
-    if (std::fclose(f) != 0 || !ok) fallo(ok ? errno : err);
-    if (std::rename(temporal.c_str(), archivo.c_str()) != 0) fallo(errno);
 }
 
 } // namespace
@@ -128,7 +101,9 @@ void EscribirPerfil(const std::string& archivo, std::string_view seccion,
             ++fin;
         }
     }
-    Guardar(archivo, lineas);
+    std::string contenido;
+    for (const std::string& l : lineas) contenido += l + "\r\n";
+    EscribirArchivo(archivo, contenido);
 }
 
 } // namespace data

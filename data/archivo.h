@@ -1,0 +1,26 @@
+// Whole-file reads and safe whole-file writes.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace data {
+
+// A file error while reading or writing: the platform's input/output error.
+class EInOutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// formato holds one %s for the file name; the system's reason follows.
+EInOutError ErrorDeArchivo(const char* formato, const std::string& ruta, int err);
+
+// Reads the whole file. False when it does not exist; other failures throw.
+bool LeerArchivo(const std::string& ruta, std::string& contenido);
+
+// Writes the whole file beside the old one and renames it over it, so a failure
+// (a full disk, a missing folder) leaves the old file whole. Throws EInOutError.
+void EscribirArchivo(const std::string& ruta, std::string_view contenido);
+
+} // namespace data
