@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "data/traduccion.h"
@@ -18,15 +16,20 @@ EInOutError ErrorDeArchivo(const char* formato, const std::string& ruta, int err
 }
 
 bool LeerArchivo(const std::string& ruta, std::string& contenido) {
-    std::ifstream in(ruta, std::ios::binary);
-    if (!in) {
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
+    if (!f) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
         throw ErrorDeArchivo(_("No se puede leer \"%s\""), ruta, errno);
     }
-    std::ostringstream todo;
-    todo << in.rdbuf();
-    if (in.bad()) throw ErrorDeArchivo(_("No se puede leer \"%s\""), ruta, errno);
-    contenido = std::move(todo).str();
+    std::string leido;
+    char bloque[65536];
+    std::size_t n;
+    while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) leido.append(bloque, n);
+    // A folder opens like a file and fails on the first read.
+    const int err = std::ferror(f) ? errno : 0;
+    std::fclose(f);
+    if (err != 0) throw ErrorDeArchivo(_("No se puede leer \"%s\""), ruta, err);
+    contenido = std::move(leido);
     return true;
 }
 
