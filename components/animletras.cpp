@@ -1,0 +1,146 @@
+#include "components/animletras.h"
+
+#include "components/graficos_color.h"
+#include "data/azar.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace components {
+
+namespace {
+
+constexpr int kMinSize = 1;
+constexpr int kMaxSize = 80;
+
+int Derecha(const QRect& r) { return r.x() + r.width(); }
+int Abajo(const QRect& r) { return r.y() + r.height(); }
+
+} // namespace
+
+void SetFontSize(QPainter& canvas, int size) {
+    QFont font = canvas.font();
+    font.setPixelSize(std::max(1, MulDiv(size, 96, 72)));
+    canvas.setFont(font);
+}
+
+int LetterOffsets(QPainter& canvas, const QString& text, std::vector<int>& offsets) {
+    const QFontMetrics metrics = canvas.fontMetrics();
+    offsets.assign(static_cast<std::size_t>(text.size()) + 2, 0);
+    offsets[0] = static_cast<int>(text.size());
+    // Each character measured alone: no kerning between them.
+    for (qsizetype i = 0; i < text.size(); ++i)
+        offsets[i + 2] = offsets[i + 1] + metrics.horizontalAdvance(text[i]);
+    return offsets.back();
+}
+
+void TAnimLetra::Draw(QPainter& canvas) {
+    QPoint posicion;
+    int size;
+    if (Steps > 0) {
+        posicion = Target - Steps * Velocity;
+        size = std::clamp(FinalSize - Steps * SizeStep, kMinSize, kMaxSize);
+        --Steps;
+    } else {
+        Done = true;
+        posicion = Target;
+        size = FinalSize;
+    }
+    SetFontSize(canvas, size);
+    // The position is the text's top-left corner, not its baseline.
+    canvas.drawText(posicion.x(), posicion.y() + canvas.fontMetrics().ascent(), Letter);
+}
+
+TAnimLetras::TAnimLetras(int capacity) { letras_.reserve(std::max(0, capacity) + 1); }
+
+TAnimLetra& TAnimLetras::AddLetter(const QString& text, int startX, int startY, int targetX,
+                                   int targetY, int startSize, int finalSize) {
+    auto letra = std::make_unique<TAnimLetra>();
+    letra->Steps = 20 + data::Random(20);
+    letra->Target = QPoint(targetX, targetY);
+    letra->Letter = text;
+    letra->FinalSize = finalSize;
+    // Truncated: the first frame starts near, not exactly at, the start.
+    letra->Velocity = QPoint((targetX - startX) / letra->Steps, (targetY - startY) / letra->Steps);
+    letra->SizeStep = (finalSize - startSize) / letra->Steps;
+    letras_.push_back(std::move(letra));
+    return *letras_.back();
+}
+
+TAnimLetra& TAnimLetras::AddCentered(QPainter& canvas, const QString& text, int size,
+                                     const QRect& rect) {
+    const QFontMetrics metrics = canvas.fontMetrics();
+    auto letra = std::make_unique<TAnimLetra>();
+    letra->Target = QPoint((rect.x() + Derecha(rect) - metrics.horizontalAdvance(text)) / 2,
+                           (rect.y() + Abajo(rect) - metrics.height()) / 2);
+    letra->Letter = text;
+    letra->FinalSize = size;
+    letra->Steps = 20 + data::Random(20);
+    const int vy = data::Random(15) - 7;
+    const int vx = data::Random(15) - 7;
+    letra->Velocity = QPoint(vx, vy);
+    letra->SizeStep = data::Random(3) - 1;
+    letras_.push_back(std::move(letra));
+    return *letras_.back();
+}
+
+void TAnimLetras::AddText(const QString& text, int x, int y, int size, const QRect& rect,
+                          QPainter& canvas) {
+    SetFontSize(canvas, size);
+    std::vector<int> offsets;
+    LetterOffsets(canvas, text, offsets);
+    const int w = rect.width();
+    const int h = rect.height();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // From a random point just outside one of the four sides.
+        int x0 = 0;
+        int y0 = 0;
+        switch (data::Random(4)) {
+        case 0:
+            x0 = rect.x() - 20 + data::Random(w + 40);
+            y0 = rect.y() - data::Random(20);
+            break;
+        case 1:
+            x0 = rect.x() - data::Random(20);
+            y0 = rect.y() - 20 + data::Random(h + 40);
+            break;
+        case 2:
+            x0 = Derecha(rect) + data::Random(20);
+            y0 = rect.y() - 20 + data::Random(h + 40);
+            break;
+        default:
+            x0 = rect.x() - 20 + data::Random(w + 40);
+            y0 = Abajo(rect) + data::Random(20);
+            break;
+        }
+        const int startSize = 1 + data::Random(100);
+        AddLetter(QString(text[i]), x0, y0, x + offsets[i + 1], y, startSize, size);
+    }
+}
+
+void TAnimLetras::Draw(QPainter& canvas) {
+    Done = true;
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.setBrush(Qt::NoBrush);
+    for (const auto& letra : letras_) {
+        QFont font = canvas.font();
+        font.setFamily(letra->FontName.isEmpty() ? FontName : letra->FontName);
+        canvas.setFont(font);
+        letra->Draw(canvas);
+        if (!letra->Done) Done = false;
+    }
+}
+
+void TAnimLetras::Clear() {
+    if (letras_.empty()) return;
+    letras_.clear();
+    Done = true;
+}
+
+void TAnimLetras::Truncate(int count) {
+    if (count >= 0 && count < Count()) letras_.erase(letras_.begin() + count, letras_.end());
+}
+
+} // namespace components

@@ -1,0 +1,78 @@
+// Text animated letter by letter: every letter travels in a straight line, in
+// a fixed number of frames, from a start point to its target while its font
+// size moves from a start size to its final size. The owner draws the set
+// once per frame over a background it has already painted.
+//
+// Font sizes are points on a 96-dpi canvas, the screen the game's pixel
+// layout is made for, whatever the canvas's own resolution.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace components {
+
+class TAnimLetra {
+public:
+    QPoint Velocity; // displacement per frame
+    QPoint Target;   // final top-left corner of the text
+    QString Letter;
+    int FinalSize = 0;
+    int SizeStep = 0;
+    int Steps = 0;    // frames left before arrival
+    QString FontName; // empty: the set's font
+    bool Done = false;
+
+    // One frame at the painter's current font face: on the way while Steps is
+    // above 0 (size held to 1..80), then at the target with the final size.
+    void Draw(QPainter& canvas);
+};
+
+class TAnimLetras {
+public:
+    explicit TAnimLetras(int capacity = 0);
+
+    // Every letter has arrived; computed by Draw, set by Clear, and free for
+    // the owner to set.
+    bool Done = false;
+    QString FontName = QStringLiteral("Arial");
+
+    int Count() const { return static_cast<int>(letras_.size()); }
+    TAnimLetra& Letra(int i) const { return *letras_.at(i); }
+
+    // A letter flying from the start point and size to the target in 20 to
+    // 39 frames.
+    TAnimLetra& AddLetter(const QString& text, int startX, int startY, int targetX, int targetY,
+                          int startSize, int finalSize);
+    // The text centred in rect (measured with the canvas's font), drifting in
+    // from a random direction while growing or shrinking a little.
+    TAnimLetra& AddCentered(QPainter& canvas, const QString& text, int size, const QRect& rect);
+    // One letter per character of text, set at (x, y) at the given size, each
+    // flying in from just outside rect.
+    void AddText(const QString& text, int x, int y, int size, const QRect& rect, QPainter& canvas);
+    // One frame of every letter in order, then Done.
+    void Draw(QPainter& canvas);
+    // Removes every letter; Done. Nothing on an empty set.
+    void Clear();
+    // Removes the letters from position count on (the ones added last).
+    void Truncate(int count);
+
+private:
+    std::vector<std::unique_ptr<TAnimLetra>> letras_;
+};
+
+// The canvas's font at a size in points on a 96-dpi canvas.
+void SetFontSize(QPainter& canvas, int size);
+
+// offsets[0] := the text's length, offsets[1] := 0, offsets[i + 2] :=
+// offsets[i + 1] + width of character i measured alone with the canvas's font;
+// so character i sits at offsets[i + 1]. Returns the total width.
+int LetterOffsets(QPainter& canvas, const QString& text, std::vector<int>& offsets);
+
+} // namespace components

@@ -1,0 +1,93 @@
+#include "components/graficos_picture.h"
+
+#include "data/traduccion.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
+
+namespace components {
+
+namespace {
+
+std::uint32_t Le32(const QByteArray& d, int at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(d.constData()) + at;
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
+std::uint16_t Le16(const QByteArray& d, int at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(d.constData()) + at;
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+// The reader fills the missing rows of a cut-short uncompressed bitmap with
+// black and reports success, so the size is checked against the header first.
+bool BmpCutShort(const QByteArray& d) {
+    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M') return false;
+    const std::uint32_t offBits = Le32(d, 10);
+    const std::uint32_t headerSize = Le32(d, 14);
+    long long width, height;
+    std::uint32_t bits, compression = 0;
+    if (headerSize == 12) {
+        width = Le16(d, 18);
+        height = Le16(d, 20);
+        bits = Le16(d, 24);
+    } else {
+        if (d.size() < 34) return true;
+        width = static_cast<std::int32_t>(Le32(d, 18));
+        height = std::llabs(static_cast<std::int32_t>(Le32(d, 22)));
+        bits = Le16(d, 28);
+        compression = Le32(d, 30);
+    }
+    const bool packed = compression == 0 || compression == 3 || compression == 6;
+    if (!packed || width <= 0) return false;
+    const long long stride = ((width * bits + 31) / 32) * 4;
+    return static_cast<long long>(d.size()) < static_cast<long long>(offBits) + stride * height;
+}
+
+[[noreturn]] void Fail(const char* format, const QString& fileName, const QString& reason = {}) {
+    QString text = QString::fromUtf8(format).arg(QFileInfo(fileName).fileName());
+    if (!reason.isEmpty()) text += QStringLiteral(" (%1)").arg(reason);
+    throw EPictureError(text.toStdString());
+}
+
+QByteArray ReadWhole(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) Fail(_("No se puede abrir la imagen \"%1\"."), fileName, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        Fail(_("No se puede leer la imagen \"%1\"."), fileName, file.errorString());
+    return bytes;
+}
+
+QImage LoadBmp(const QString& fileName) {
+    const QByteArray bytes = ReadWhole(fileName);
+    if (BmpCutShort(bytes)) Fail(_("La imagen \"%1\" está dañada o incompleta."), fileName);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "BMP");
+    QImage image = reader.read();
+    if (image.isNull()) Fail(_("La imagen \"%1\" está dañada o incompleta."), fileName, reader.errorString());
+    if (image.depth() <= 8) image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+} // namespace
+
+std::optional<QImage> LoadPicture(const QString& fileName, const TProgressHandler& progress) {
+    const QString extension = QFileInfo(fileName).suffix().toUpper();
+    if (extension == QLatin1String("JPG") || extension == QLatin1String("JPEG")) {
+        const QByteArray bytes = ReadWhole(fileName);
+        try {
+            return DecodeJpeg(bytes, progress);
+        } catch (const EPictureError& e) {
+            Fail(_("La imagen \"%1\" está dañada o incompleta."), fileName, QString::fromUtf8(e.what()));
+        }
+    }
+    if (extension == QLatin1String("BMP")) return LoadBmp(fileName);
+    return std::nullopt;
+}
+
+} // namespace components

@@ -1,0 +1,102 @@
+#include "components/highscore.h"
+
+#include "data/archivo.h"
+#include "data/traduccion.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace components {
+
+namespace {
+
+void PonerEntero(unsigned char* p, std::int32_t v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+std::int32_t LeerEntero(const unsigned char* p) {
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(p[i]) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
+
+
+} // namespace
+
+std::array<unsigned char, THighScoreEntry::kBytes> THighScoreEntry::ToBytes() const {
+    std::array<unsigned char, kBytes> b{};
+    PonerEntero(&b[0], Score);
+    const std::size_t n = std::min(Name.size(), kMaxName);
+    b[4] = static_cast<unsigned char>(n);
+    std::memcpy(&b[5], Name.data(), n);
+    PonerEntero(&b[36], Level);
+    return b;
+}
+
+THighScoreEntry THighScoreEntry::FromBytes(const unsigned char* bytes) {
+    THighScoreEntry e;
+    e.Score = LeerEntero(bytes);
+    // A length past the field would read into the padding and the level.
+    const std::size_t n = std::min<std::size_t>(bytes[4], kMaxName);
+    e.Name.assign(reinterpret_cast<const char*>(bytes + 5), n);
+    e.Level = LeerEntero(bytes + 36);
+    return e;
+}
+
+THighScore::THighScore(std::string fileName, std::uint8_t capacity)
+    : fileName_(std::move(fileName)), entries_(capacity) {
+    std::string contenido;
+    if (!data::LeerArchivo(fileName_, contenido)) return; // no file yet: an empty table
+    // A trailing piece shorter than an entry is not an entry.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(contenido.data());
+    for (std::size_t p = 0; count_ < capacity && p + THighScoreEntry::kBytes <= contenido.size();
+         p += THighScoreEntry::kBytes)
+        entries_[count_++] = THighScoreEntry::FromBytes(bytes + p);
+}
+
+std::int32_t THighScore::ScorePosition(std::int32_t score) const {
+    if (count_ == 0) return 0;
+    // Unused slots hold 0, so a positive score that beats no entry lands
+    // right after the last one.
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].Score < score) return static_cast<std::int32_t>(i);
+    return kFueraDeTabla;
+}
+
+void THighScore::AddScore(std::string_view name, std::int32_t score, std::int32_t level) {
+    const std::int32_t p = ScorePosition(score);
+    if (p >= Capacity()) return;
+    if (count_ < Capacity()) ++count_;
+    // The last slot's entry drops out.
+    for (std::size_t i = entries_.size() - 1; i > static_cast<std::size_t>(p); --i)
+        entries_[i] = std::move(entries_[i - 1]);
+    THighScoreEntry& e = entries_[p];
+    e.Score = score;
+    e.Name = std::string(name.substr(0, THighScoreEntry::kMaxName));
+    e.Level = level;
+    Guardar();
+}
+
+void THighScore::ClearScores() {
+    if (std::remove(fileName_.c_str()) != 0 && errno != ENOENT)
+        throw data::ErrorDeArchivo(_("No se puede borrar \"%s\""), fileName_, errno);
+    count_ = 0;
+    for (THighScoreEntry& e : entries_) e = THighScoreEntry{};
+}
+
+void THighScore::Guardar() const {
+    std::string contenido;
+    contenido.reserve(count_ * THighScoreEntry::kBytes);
+    for (int i = 0; i < count_; ++i) {
+        const auto b = entries_[i].ToBytes();
+        contenido.append(reinterpret_cast<const char*>(b.data()), b.size());
+    }
+    // Written beside the table and renamed over it: a failure leaves the old
+    // table whole.
+    data::EscribirArchivo(fileName_, contenido);
+}
+
+} // namespace components
