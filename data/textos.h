@@ -40,9 +40,10 @@ int AnsiCompararTexto(std::string_view a, std::string_view b);
 // Case-insensitive equality: accented capitals equal their small forms.
 bool AnsiMismoTexto(std::string_view a, std::string_view b);
 
-// Message boxes titled with the application's title. The window layer installs
-// the presenter; without one the text goes to standard error and the answer is
-// the box's default (OK).
+// Message boxes titled with the application's title. The text is UTF-8, like
+// every message the program composes. The window layer installs the presenter;
+// without one the text goes to standard error and the answer is the box's
+// default (OK, or Yes).
 enum BotonMensaje : int { kBotonOk = 1, kBotonCancelar = 2, kBotonSi = 6, kBotonNo = 7 };
 enum FlagsMensaje : unsigned {
     kMensajeOk = 0x00,
