@@ -159,8 +159,9 @@ TEST(TPalabDob, SegmentsSplitAsDocumented) {
         const int f = Direccion(p.Celdas[0], p.Celdas[1], 12);
         for (std::size_t i = 1; i < c.primera; ++i)
             EXPECT_EQ(Direccion(p.Celdas[i - 1], p.Celdas[i], 12), f) << c.palabra;
-        if (c.primera < c.palabra.size())
+        if (c.primera < c.palabra.size()) {
             EXPECT_NE(Direccion(p.Celdas[c.primera - 1], p.Celdas[c.primera], 12), f) << c.palabra;
+        }
     }
 }
 

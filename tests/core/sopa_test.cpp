@@ -54,7 +54,9 @@ TEST(Generar, PuzzlesKeepTheirInvariants) {
                     EXPECT_EQ(Deletrear(*s, p), SinBlancos(texto));
                     // Words start and end on cells that were empty when laid.
                     EXPECT_TRUE(extremos.insert(p.Celdas.front()).second);
-                    if (p.Celdas.size() > 1) EXPECT_TRUE(extremos.insert(p.Celdas.back()).second);
+                    if (p.Celdas.size() > 1) {
+                        EXPECT_TRUE(extremos.insert(p.Celdas.back()).second);
+                    }
                 };
                 for (const auto& e : l) {
                     ASSERT_TRUE(e.Palab);
