@@ -1,0 +1,226 @@
+// Layout, painting, the background, the static layer (board letters, word
+// list, header line) and the time gauge.
+#include "app/fuentes.h"
+#include "app/principal.h"
+
+#include "components/ansi.h"
+#include "components/graficos.h"
+#include "data/azar.h"
+#include "data/globales.h"
+#include "data/textos.h"
+#include "data/traduccion.h"
+
+#include <QFileInfo>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace app {
+
+using components::DeAnsi;
+
+namespace {
+
+// Fixed places of the layout, in pixels.
+constexpr int kMargen = 8;
+constexpr int kTopeTablero = 32;
+constexpr int kPieTablero = 40;
+constexpr int kAnchoGauge = 24;
+constexpr int kPasoBotones = 28;
+
+QString NombreModo(int modo) {
+    switch (modo) {
+    case core::kDoblado: return QString::fromUtf8(_("Doblado"));
+    case core::kGusano: return QString::fromUtf8(_("Gusano"));
+    default: return QString::fromUtf8(_("Lineal"));
+    }
+}
+
+} // namespace
+
+int TfmPrincipal::AlturaTablero() const { return pg->RowHeight(); }
+int TfmPrincipal::AlturaLista() const { return pg2->RowHeight(); }
+
+void TfmPrincipal::Maquetar() {
+    const auto& o = data::Opciones;
+    if (o.Estirar && FondoUsuario) CargarFondo();
+    const int ancho = width();
+    const int alto = height();
+    // The board is square and follows the window's height.
+    const int lado = std::max(40, alto - kTopeTablero - kPieTablero);
+    pg->setGeometry(kMargen, kTopeTablero, lado, lado);
+    gauge->setGeometry(pg->x() + lado + 8, kTopeTablero, kAnchoGauge, lado);
+    const int izquierdaLista = gauge->x() + gauge->width() + 16;
+    pg2->setGeometry(izquierdaLista, kTopeTablero, std::max(1, ancho - izquierdaLista), lado);
+    pg3->move(ancho - pg3->width() - 8, 6);
+
+    TiraGauge = components::NewBitmap(gauge->width(), gauge->height(), 0);
+    if (BackBuffer.size() != size()) BackBuffer = components::NewBitmap(std::max(1, ancho), std::max(1, alto), 0);
+
+    int x = kMargen;
+    for (QWidget* boton : {static_cast<QWidget*>(pgCmd1), static_cast<QWidget*>(pgCmd2),
+                           static_cast<QWidget*>(pgCmd3), static_cast<QWidget*>(pgCmd4),
+                           static_cast<QWidget*>(pgcmd5)}) {
+        boton->move(x, alto - 30);
+        x += kPasoBotones;
+    }
+    mensa->setGeometry(x + 4, alto - 26, std::max(1, ancho - x - 4 - kMargen), 17);
+
+    const components::TEstadoJuego estado = jgSopa->Estado();
+    if (Sopa && (estado == components::tejJugar || estado == components::tejPausa)) {
+        DibujarCapaFija(true);
+        DibujarGauge();
+        DibujarJuego();
+    } else if (!primerMaquetado_) {
+        jgSopa->Presentacion();
+    }
+    primerMaquetado_ = false;
+}
+
+void TfmPrincipal::paintEvent(QPaintEvent*) {
+    QPainter pantalla(this);
+    Pintar(pantalla);
+}
+
+void TfmPrincipal::Pintar(QPainter& pantalla) {
+    if (PinturaEstatica) {
+        DibujarFondo(BackBuffer);
+    } else if (!animandoEntrada_ && Iconos.size() == kCantidadIconos) {
+        QPainter p(&BackBuffer);
+        auto icono = [&](int i, const QWidget* boton) { Iconos[i]->DrawAt(p, boton->x(), boton->y()); };
+        if (jgSopa->Estado() != components::tejPausa) icono(kIconoNueva, pgCmd1);
+        if (!pgCmd2->isHidden()) icono(kIconoOpciones, pgCmd2);
+        if (!pgCmd3->isHidden()) icono(kIconoPausa, pgCmd3);
+        if (!pgcmd5->isHidden()) icono(kIconoImprimir, pgcmd5);
+        if (!pgCmd4->isHidden()) icono(kIconoAyuda, pgCmd4);
+    }
+    pantalla.drawImage(0, 0, BackBuffer);
+}
+
+void TfmPrincipal::DibujarFondo(QImage& destino) {
+    const auto& o = data::Opciones;
+    QPainter p(&destino);
+    if (o.Plano) {
+        p.fillRect(destino.rect(), components::ToQColor(o.ColorFondo));
+    } else if (FondoUsuario) {
+        components::TileDraw(p, destino.rect(), *FondoUsuario, o.Animar ? Cuadro : 0, 0);
+    } else if (FondoActual) {
+        const int d = o.Animar ? Cuadro : 0;
+        components::TileDraw(p, destino.rect(), *FondoActual, d, d);
+    }
+}
+
+void TfmPrincipal::CargarFondo() {
+    const auto& o = data::Opciones;
+    FondoUsuario.reset();
+    PeriodoCuadro = 127;
+    FondoCargado = o.Fondo;
+    if (!o.Fondo.empty()) {
+        QString ruta = DeAnsi(o.Fondo);
+        if (QFileInfo(ruta).isRelative()) ruta = QString::fromStdString(data::CarpetaPrograma()) + ruta;
+        if (!QFileInfo::exists(ruta)) {
+            MostrarMensaje(*MsgError, QString::fromUtf8(_("No se encuentra %s")).replace(QStringLiteral("%s"), ruta));
+        } else {
+            try {
+                std::optional<QImage> imagen = components::LoadPicture(ruta);
+                if (imagen && !imagen->isNull()) {
+                    QImage pic = imagen->convertToFormat(components::kDefaultFormat);
+                    if (o.Aclarar != 0)
+                        components::Lighten(pic, static_cast<std::uint8_t>(std::min(255, o.Aclarar * 256 / 100)));
+                    if (o.Estirar && width() > 0 && height() > 0)
+                        pic = pic.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    PeriodoCuadro = static_cast<std::uint16_t>(std::clamp(pic.width(), 1, 65535));
+                    FondoUsuario = std::move(pic);
+                }
+            } catch (const std::exception& e) {
+                MostrarMensaje(*MsgError, QString::fromStdString(e.what()));
+            }
+        }
+    }
+    if (Cuadro >= PeriodoCuadro) Cuadro = 0;
+    update();
+}
+
+void TfmPrincipal::DibujarCapaFija(bool rotacion) {
+    if (!Sopa) return;
+    const auto& o = data::Opciones;
+    if (CapaFija.size() != size()) CapaFija = components::NewBitmap(std::max(1, width()), std::max(1, height()), 0);
+    CapaFija.fill(Qt::white);
+
+    // The list: one column below 30 words, two below 60, then one more for
+    // every 30, so that every entry has a cell; at least 14 rows.
+    const int n = Sopa->Colocadas;
+    const int columnas = n < 30 ? 1 : (n < 60 ? 2 : n / 30 + 1);
+    const int filas = std::max(14, (n + columnas - 1) / columnas);
+    pg2->SetColCount(static_cast<std::uint16_t>(columnas));
+    pg2->SetRowCount(static_cast<std::uint16_t>(filas));
+
+    QPainter p(&CapaFija);
+    p.setPen(Qt::black);
+    p.setBackgroundMode(Qt::TransparentMode);
+
+    p.setFont(FuenteCelda(o.FontElem, AlturaLista(), false));
+    const QFontMetrics metricasLista = p.fontMetrics();
+    AnchosLista.assign(static_cast<std::size_t>(n), 0);
+    for (int i = n - 1; i >= 0; --i) {
+        QRect celda = pg2->CellBounds(static_cast<std::uint16_t>(i));
+        celda.setRight(celda.right() - 5);
+        const QString texto = TextoLista(i);
+        AnchosLista[static_cast<std::size_t>(i)] = metricasLista.horizontalAdvance(texto);
+        p.setClipRect(celda);
+        p.drawText(celda.left(), celda.top() + metricasLista.ascent(), texto);
+    }
+    p.setClipping(false);
+
+    p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
+    for (int c = pg->CellCount() - 1; c >= 0; --c) {
+        const QString letra = DeAnsi(std::string(1, Sopa->Letra(c)));
+        const QRect celda = pg->CellBounds(static_cast<std::uint16_t>(c));
+        if (o.Locas && rotacion)
+            components::TextRotatedCentered(p, celda, data::Random(3600), letra);
+        else
+            components::TextCentered(p, celda, letra);
+    }
+
+    // The header line: how many words, the category, the mode.
+    const QFont arial = FuentePuntos(QStringLiteral("Arial"), 10);
+    p.setFont(arial);
+    QString texto = QString::fromUtf8(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(n)) +
+                    QStringLiteral(" ");
+    int x = 10;
+    p.drawText(x, 10 + p.fontMetrics().ascent(), texto);
+    x += p.fontMetrics().horizontalAdvance(texto) + 10;
+    p.setFont(FuentePuntos(o.FontCat, 10));
+    const QString categoria = DeAnsi(Categoria);
+    p.drawText(x, 10 + p.fontMetrics().ascent(), categoria);
+    x += p.fontMetrics().horizontalAdvance(categoria);
+    p.setFont(arial);
+    texto = QString::fromUtf8(_(" de la lista a la derecha(Modo %s)"))
+                .replace(QStringLiteral("%s"), NombreModo(Sopa->Modo));
+    p.drawText(x, 10 + p.fontMetrics().ascent(), texto);
+}
+
+void TfmPrincipal::DibujarGauge() {
+    const auto& o = data::Opciones;
+    UltimaFila = -1; // a gauge redraw ends a pending double-click on the list
+    if (TiraGauge.isNull()) return;
+    const int alto = TiraGauge.height();
+    const int ancho = TiraGauge.width();
+    const int corte =
+        o.TiempoLimite > 0 ? std::clamp(components::MulDiv(alto, o.TiempoLimite - Tiempo, o.TiempoLimite), 0, alto) : 0;
+    QPainter p(&TiraGauge);
+    components::GradientBand(p, QRect(0, 0, ancho, corte), components::RGB(0, 255, 255),
+                             components::RGB(0, 96, 96), false, 5);
+    components::GradientBand(p, QRect(0, corte, ancho, alto - corte), components::RGB(255, 0, 0),
+                             components::RGB(96, 0, 0), false, 5);
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPixelSize(14);
+    fuente.setBold(true);
+    p.setFont(fuente);
+    const QString texto = QString::number(data::Puntos) + QString::fromUtf8(_(" Puntos"));
+    p.setPen(Qt::black);
+    components::TextRotated(p, 2, alto - 20, texto, 900);
+    p.setPen(Qt::white);
+    components::TextRotated(p, 3, alto - 21, texto, 900);
+}
+
+} // namespace app

@@ -1,0 +1,239 @@
+// One play frame, composed in the back buffer, the opening animation of a new
+// puzzle, and the letters of a found word flying to the list.
+#include "app/fuentes.h"
+#include "app/principal.h"
+#include "app/puntaje.h"
+
+#include "components/ansi.h"
+#include "components/graficos.h"
+#include "data/globales.h"
+#include "data/textos.h"
+#include "data/traduccion.h"
+
+#include <QPainter>
+#include <QPen>
+
+namespace app {
+
+using components::DeAnsi;
+
+void TfmPrincipal::DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color) {
+    const auto& celdas = palabra.Celdas;
+    if (celdas.empty()) return;
+    canvas.setPen(Qt::NoPen);
+    canvas.setBrush(color);
+    QRect primera = pg->CellBounds(celdas.front());
+    components::DeflateBy(primera, 4);
+    canvas.drawEllipse(primera);
+    canvas.setBrush(Qt::NoBrush);
+    // The stroke thins towards the last letter, showing the reading direction.
+    const int n = static_cast<int>(celdas.size());
+    QPoint anterior = pg->CellBounds(celdas.front()).center();
+    for (int i = 1; i < n; ++i) {
+        const QPoint centro = pg->CellBounds(celdas[static_cast<std::size_t>(i)]).center();
+        canvas.setPen(QPen(color, 12 - components::MulDiv(i, 10, n - 1), Qt::SolidLine, Qt::RoundCap));
+        canvas.drawLine(anterior, centro);
+        anterior = centro;
+    }
+}
+
+void TfmPrincipal::DibujarJuego() {
+    if (!Sopa) return;
+    const auto& o = data::Opciones;
+    const QRect tablero = pg->geometry();
+
+    // 1. Background.
+    DibujarFondo(BackBuffer);
+    {
+        QPainter p(&BackBuffer);
+        // 2. The hidden word, once it may be shown.
+        if (o.OcultarPal && Sopa->OcultaPalab &&
+            (Terminada || Revelar || ModoDesarrollo || Sopa->OcultaEncontrada))
+            DibujarCamino(p, *Sopa->OcultaPalab, QColor(255, 255, 0));
+        // 3. Listed words: struck and traced when found, traced when revealed.
+        const auto& palabras = Sopa->Palabras();
+        for (int i = static_cast<int>(palabras.size()) - 1; i >= 0; --i) {
+            const core::TPalab* palabra = palabras[static_cast<std::size_t>(i)].Palab.get();
+            if (!palabra) continue;
+            const bool hallada = palabra->Encontrada;
+            if (!hallada && !Revelar && !ModoDesarrollo) continue;
+            if (hallada && static_cast<std::size_t>(i) < AnchosLista.size()) {
+                const QRect celda = pg2->CellBounds(static_cast<std::uint16_t>(i));
+                const int largo = std::min(celda.width(), AnchosLista[static_cast<std::size_t>(i)] + 2);
+                p.setPen(QPen(QColor(255, 0, 0), 8));
+                p.drawLine(celda.left(), celda.bottom() - 4, celda.left() + largo, celda.top() + 4);
+            }
+            DibujarCamino(p, *palabra, hallada || !Revelar ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        }
+        // 4. The letters and the list: white leaves the picture, black darkens it.
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.drawImage(0, 0, CapaFija);
+        // 5. The status line crosses from right to left, 3 pixels a tick.
+        PosicionEstado += 3;
+        if (PosicionEstado > TiraEstado.width()) PosicionEstado = -mensa->width();
+        const int desde = std::max(0, PosicionEstado);
+        const int hasta = std::min(TiraEstado.width(), PosicionEstado + mensa->width());
+        if (hasta > desde)
+            p.drawImage(QPoint(mensa->x() + desde - PosicionEstado, mensa->y()), TiraEstado,
+                        QRect(desde, 0, hasta - desde, std::min(TiraEstado.height(), mensa->height())));
+    }
+    // 6. Highlights: the hover cell, the press cell, the cells of a list hint.
+    if (CeldaEncima < kLimiteCelda)
+        Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(CeldaEncima)), 1, BotonAbajo);
+    if (InicioSeleccion < kLimiteCelda)
+        Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(InicioSeleccion)), 1, true);
+    if (PistaLetra != 0) {
+        for (int c = 0; c < pg->CellCount(); ++c) {
+            if (Sopa->Letra(c) != PistaLetra) continue;
+            Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(c)), 2, false);
+            UltimoSegundo -= 3; // a held hint makes time run faster
+        }
+    }
+    QRect caja;
+    {
+        QPainter p(&BackBuffer);
+        // 7. Difficulty marks, right to left.
+        for (int k = 0; k <= Sopa->Modo; ++k) Iconos[kIconoMarca]->DrawAt(p, width() - 28 - 18 * k, 8);
+        // 8. Letters in flight.
+        if (!Animacion.Done) {
+            p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
+            p.setPen(Qt::black);
+            Animacion.FontName = DeAnsi(o.FontElem);
+            Animacion.Draw(p);
+        } else {
+            Animacion.Clear();
+        }
+        // 9. End of round: the score, the time turned into points, the result.
+        if (Terminada) {
+            if (Tiempo > 0 || !(Cuadro & 16)) {
+                p.setFont(FuentePuntos(QStringLiteral("Arial"), 35));
+                const QString puntos = QString::number(data::Puntos);
+                for (int k = 0; k <= 6; ++k) {
+                    p.setPen(QColor(42 * k, 0, 0));
+                    components::TextCentered(p, tablero.translated(-k, -k), puntos);
+                }
+            }
+            if (Tiempo > 0) {
+                Sonar(kSonidoClic);
+                const TTiempoYPuntos r = PasoConversion({Tiempo, data::Puntos}, TamanoTablero);
+                Tiempo = r.Tiempo;
+                data::Puntos = r.Puntos;
+                DibujarGauge();
+            } else if (Tiempo == 0) {
+                MostrarResultado();
+            }
+            if (jgSopa->Editando()) {
+                caja = QRect(0, 0, 200, 60);
+                caja.moveCenter(tablero.center());
+                caja.translate(0, 80);
+            } else if (Tiempo < 0 && Resultado && !(Cuadro & 16)) {
+                Resultado->DrawAt(p, tablero.left() + (tablero.width() - 300) / 2, (tablero.height() - 100) / 4);
+            }
+        }
+    }
+    if (!caja.isNull()) {
+        // The name being typed, in a yellow-tinted box below the score.
+        Gamma.Tint(BackBuffer, caja, components::clYellow);
+        QPainter p(&BackBuffer);
+        p.setFont(FuentePuntos(QStringLiteral("Arial"), 16));
+        p.setPen(Qt::black);
+        components::TextCenteredWrapped(
+            p, caja, QString::fromUtf8(_("Escriba su nombre")) + QStringLiteral("\r\n>") + DeAnsi(jgSopa->Texto) + "|");
+        if (Resultado)
+            Resultado->DrawAt(p, tablero.left() + (tablero.width() - 300) / 2,
+                              tablero.top() + (tablero.height() - 80) / 4);
+    }
+    QPainter p(&BackBuffer);
+    // 10. The gauge, blinking and ticking in the last 15 seconds.
+    if (o.UsaTmp) {
+        const bool convirtiendo = Terminada && Tiempo > 0;
+        bool visible = Tiempo > 15 || convirtiendo;
+        if (!convirtiendo && Tiempo >= 0 && Tiempo <= 15) {
+            visible = Cuadro % 8 < 5;
+            if (Cuadro % 8 == 0) Sonar(kSonidoClic, platform::kSndAsync | platform::kSndNoStop);
+        }
+        if (visible) p.drawImage(tablero.right() + 1 + 8, gauge->y(), TiraGauge);
+    }
+    // 11. The full text of a hovered entry too long for its cell.
+    DibujarFilaEncima(p);
+}
+
+void TfmPrincipal::AnimarEntrada() {
+    const auto& o = data::Opciones;
+    DibujarGauge();
+    const QFont fuente = FuenteCelda(o.FontElem, AlturaTablero(), true);
+    const int puntos = PuntosCelda(AlturaTablero());
+    components::TAnimLetras letras(pg->CellCount());
+    letras.FontName = DeAnsi(o.FontElem);
+    {
+        QPainter p(&BackBuffer);
+        p.setFont(fuente);
+        for (int c = pg->CellCount() - 1; c >= 0; --c) {
+            const QRect destino = pg->CellBounds(static_cast<std::uint16_t>(c)).translated(-2, -2);
+            letras.AddCentered(p, DeAnsi(std::string(1, Sopa->Letra(c))), puntos, destino);
+        }
+    }
+    Sonar(kSonidoEntrada);
+    animandoEntrada_ = true;
+    // The letters fly in, at most 100 frames of 45 ms.
+    for (int cuadro = 0; cuadro <= 100; ++cuadro) {
+        Cuadro = static_cast<std::uint16_t>(cuadro % PeriodoCuadro);
+        data::Cronometro(true);
+        DibujarFondo(BackBuffer);
+        {
+            QPainter p(&BackBuffer);
+            p.setFont(fuente);
+            p.setPen(Qt::black);
+            letras.Draw(p);
+        }
+        repaint();
+        if (letras.Done) break;
+        data::Esperar(45);
+    }
+    // Then the list slides in from the right.
+    int x = width();
+    do {
+        x -= 10;
+        pg2->move(x, pg2->y());
+        if (++Cuadro >= PeriodoCuadro) Cuadro = 0;
+        DibujarCapaFija(false);
+        DibujarJuego();
+        repaint();
+        data::Esperar(45);
+    } while (x > pg->geometry().right() + 1 + 40);
+    animandoEntrada_ = false;
+}
+
+void TfmPrincipal::VolarPalabra(int indice) {
+    const auto& o = data::Opciones;
+    const core::TEntrada& entrada = Sopa->Palabras()[static_cast<std::size_t>(indice)];
+    if (!entrada.Palab) return;
+    const QString texto = DeAnsi(entrada.Texto);
+    QImage lienzo(1, 1, components::kDefaultFormat);
+    QPainter p(&lienzo);
+    p.setFont(FuenteCelda(o.FontElem, AlturaLista(), false));
+    std::vector<int> posiciones;
+    components::LetterOffsets(p, texto, posiciones);
+    const int puntosLista = PuntosCelda(AlturaLista());
+    const int puntosTablero = PuntosCelda(AlturaTablero());
+    p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
+    const QFontMetrics tablero = p.fontMetrics();
+    const QRect celdaLista = pg2->CellBounds(static_cast<std::uint16_t>(indice));
+    // Blanks left out of the board have no cell: the letters pair with the
+    // characters that are not blanks.
+    const bool sinBlancos = static_cast<qsizetype>(entrada.Palab->Celdas.size()) < texto.size();
+    qsizetype caracter = 0;
+    for (core::TCelda celda : entrada.Palab->Celdas) {
+        if (sinBlancos)
+            while (caracter < texto.size() && texto[caracter] == QLatin1Char(' ')) ++caracter;
+        if (caracter >= texto.size()) break;
+        const QString letra = DeAnsi(std::string(1, Sopa->Letra(celda)));
+        const QRect desde = pg->CellBounds(celda);
+        Animacion.AddLetter(letra, desde.left() + tablero.horizontalAdvance(letra) / 2, desde.top(),
+                            celdaLista.left() + posiciones[static_cast<std::size_t>(caracter) + 1],
+                            celdaLista.top() - 1, puntosTablero + 5, puntosLista);
+        ++caracter;
+    }
+}
+
+} // namespace app

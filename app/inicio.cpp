@@ -1,0 +1,477 @@
+// Construction of the main window, topic-set loading, the command buttons and
+// keys, and shutdown.
+#include "app/principal.h"
+
+#include "components/ansi.h"
+#include "data/azar.h"
+#include "data/cifrado.h"
+#include "data/colocacion.h"
+#include "data/globales.h"
+#include "data/temario.h"
+#include "data/textos.h"
+#include "data/textos_cifrados.h"
+#include "data/traduccion.h"
+#include "platform/ayuda.h"
+#include "platform/visorayuda.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+#include <filesystem>
+
+namespace app {
+
+using components::DeAnsi;
+
+namespace {
+
+constexpr int kAnchoInicial = 623;
+constexpr int kAltoInicial = 497;
+constexpr const char* kSeccionIni = "_Opciones";
+constexpr const char* kNombreVentana = "fmPrincipal";
+
+std::string ArchivoIni() { return data::CarpetaPrograma() + "sopa.ini"; }
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const char* pista) {
+    auto* boton = new components::TPaintGrid(padre);
+    boton->setObjectName(QString::fromLatin1(nombre));
+    boton->SetColCount(1);
+    boton->SetRowCount(1);
+    boton->resize(24, 25);
+    boton->setCursor(Qt::PointingHandCursor);
+    boton->setToolTip(U(pista));
+    return boton;
+}
+
+} // namespace
+
+TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
+    : QWidget(parent), Animacion(0) {
+    // 1. Catalog, unscrambling key, application title, random source.
+    data::IniciarCatalogo(data::CarpetaPrograma());
+    data::IniciarClavePrograma();
+    TituloAplicacion = U(_("Tuvi - La Sopa \r\nde Letras")) + QStringLiteral(" 2.51");
+    TituloUnaLinea = TituloAplicacion;
+    TituloUnaLinea.replace(QStringLiteral("\r\n"), QString());
+    QGuiApplication::setApplicationDisplayName(TituloUnaLinea);
+    data::Randomize();
+
+    setObjectName(QString::fromLatin1(kNombreVentana));
+    setWindowTitle(U(_("Sopa")));
+    setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from the back buffer
+    setMouseTracking(true); // the pointer leaving the board for the window's own surface
+    setMinimumSize(358, 300);
+    resize(kAnchoInicial, kAltoInicial);
+    CrearComponentes();
+    InstalarPresentador();
+
+    // 2-3. Command line and "sopa.ini".
+    bool sinAyuda = false;
+    LeerLineaDeComandos(argumentos, sinAyuda);
+    // "-o" hides the options button; without the topic-set manager in this
+    // version it stays hidden anyway.
+    pgCmd2->setVisible(false);
+    pgCmd4->setVisible(!sinAyuda);
+
+    // 4. The help system on the help file of the program folder.
+    if (!sinAyuda)
+        ayuda_ = std::make_unique<platform::THookHelpSystem>(
+            QString::fromStdString(data::CarpetaPrograma()) + QStringLiteral("zendra.chm"));
+
+    // 5. A topic set that is not there falls back to the default one.
+    if (!TemarioActual.empty() && !std::filesystem::exists(data::RutaTemario(TemarioActual))) {
+        MostrarMensaje(*MsgError, U(_("No se encuentra %s")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)));
+        TemarioActual.clear();
+    }
+    // 6. First run.
+    if (TemarioActual.empty()) {
+        TemarioActual = data::NombreTemarioOriginal();
+        if (!pgCmd4->isHidden() &&
+            MostrarMensaje(*MsgSiNo, U(_("Parece que es la primera vez que usa este programa\r\n\r\n"
+                                         "¿Desea ver la ayuda?"))) == components::trYes)
+            platform::AyudaContexto(15);
+    }
+
+    // 7. Placement.
+    data::TColocacion c{y(), x(), width(), height(), data::kVentanaNormal};
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    if (data::LeerColocacion(ArchivoIni(), kNombreVentana, c, pantalla.width(), pantalla.height())) {
+        move(pantalla.x() + (pantalla.width() - width()) / 2, pantalla.y() + (pantalla.height() - height()) / 2);
+    } else {
+        move(c.Left, c.Top);
+        resize(c.Width, c.Height);
+        if (c.Show == data::kVentanaMaximizada) setWindowState(Qt::WindowMaximized);
+    }
+
+    // 8. Pictures and sounds.
+    if (!CargarRecursos()) {
+        MostrarMensaje(*MsgError, U(_("Instalación Incorrecta")));
+        Terminar(1);
+        return;
+    }
+
+    // 9-11. Off-screen bitmaps, the status strip and the first layout.
+    CrearBitmaps();
+    {
+        QPainter p(&BackBuffer);
+        components::TileDraw(p, BackBuffer.rect(), FondoPresentacion, 0, 0);
+    }
+    Maquetar();
+
+    // 12. The attract cycle, and the window on screen.
+    ConectarEventos();
+    jgSopa->Presentacion();
+    show();
+
+    // 13. The topic set.
+    try {
+        if (!PedirTemarioValido()) return;
+        CargarTemario();
+    } catch (const std::exception& e) {
+        jgSopa->SetActivo(false);
+        QMessageBox::critical(this, TituloUnaLinea,
+                              U(_("Hubo un problema:\r\n")) + DeAnsi(e.what()) + QStringLiteral("(0)"));
+        Terminar(1);
+    }
+}
+
+TfmPrincipal::~TfmPrincipal() {
+    data::FijarPresentadorMensajes({});
+    if (jgSopa) jgSopa->SetActivo(false);
+}
+
+void TfmPrincipal::Terminar(int codigo) {
+    terminado_ = true;
+    codigoSalida_ = codigo;
+    if (jgSopa) jgSopa->SetActivo(false);
+    hide();
+}
+
+void TfmPrincipal::CrearComponentes() {
+    pg = new components::TPaintGrid(this);
+    pg->setObjectName(QStringLiteral("pg"));
+    pg->SetColCount(13);
+    pg->SetRowCount(13);
+    pg->setVisible(false);
+
+    pg2 = new components::TPaintGrid(this);
+    pg2->setObjectName(QStringLiteral("pg2"));
+    pg2->Direccion = components::tgdVertical;
+    pg2->SetColCount(1);
+    pg2->SetRowCount(22);
+    pg2->setVisible(false);
+
+    pg3 = new components::TPaintGrid(this);
+    pg3->setObjectName(QStringLiteral("pg3"));
+    pg3->SetColCount(3);
+    pg3->SetRowCount(1);
+    pg3->resize(60, 20);
+
+    pgCmd1 = NuevoBoton(this, "pgCmd1", _("Nueva Sopa (F5)"));
+    pgCmd2 = NuevoBoton(this, "pgCmd2", _("Opciones (F9)"));
+    pgCmd3 = NuevoBoton(this, "pgCmd3", _("Pausa"));
+    pgCmd4 = NuevoBoton(this, "pgCmd4", _("Ayuda (F1)"));
+    pgcmd5 = NuevoBoton(this, "pgcmd5", _("Imprimir"));
+    pgcmd5->setVisible(false);
+
+    gauge = new QWidget(this);
+    gauge->setObjectName(QStringLiteral("gauge"));
+    gauge->setVisible(false);
+    mensa = new QWidget(this);
+    mensa->setObjectName(QStringLiteral("mensa"));
+    mensa->setVisible(false);
+    mensa->resize(400, 17);
+
+    MsgInfo = new components::TMsgBox(this);
+    MsgInfo->SetDlgType(components::mtInformation);
+    MsgError = new components::TMsgBox(this);
+    MsgError->SetDlgType(components::mtError);
+    MsgSiNo = new components::TMsgBox(this);
+    MsgSiNo->SetDlgType(components::mtConfirmation);
+    MsgSiNo->SetButtons({components::mbYes, components::mbNo});
+
+    components::TEventosForm eventos;
+    eventos.OnMouseDown = [this](Qt::MouseButton, components::TShiftState, int, int) { ClicEnVentana(); };
+    jgSopa = new components::TJuego(this, std::move(eventos));
+    jgSopa->SetFrecuenciaJuego(55);
+    jgSopa->DuracionPresentacion = 18;
+    jgSopa->DuracionHighScore = 16;
+}
+
+void TfmPrincipal::LeerLineaDeComandos(const QStringList& argumentos, bool& sinAyuda) {
+    QStringList parametros;
+    for (const QString& a : argumentos) {
+        if (a.size() >= 2 && (a[0] == QLatin1Char('-') || a[0] == QLatin1Char('/'))) {
+            const QString s = a.mid(1).toLower();
+            if (s == QLatin1String("s")) SinSonidoForzado = true;
+            else if (s == QLatin1String("a")) sinAyuda = true;
+        } else {
+            parametros << a;
+        }
+    }
+    if (argumentos.isEmpty()) {
+        data::TDalIniFile ini(ArchivoIni());
+        TemarioActual = ini.ReadString(kSeccionIni, data::Descifrado(data::Cifrado::ClaveTemarioActual), "");
+        Sonido = ini.ReadBool(kSeccionIni, data::Descifrado(data::Cifrado::ClaveSonido), true);
+        Elegir = ini.ReadBool(kSeccionIni, "Elegir", false);
+    } else {
+        // Switches alone name no topic set: the default one is used.
+        if (!parametros.isEmpty()) {
+            TemarioActual = components::AAnsi(parametros.first());
+            TemarioElegido = true;
+        }
+        Sonido = true;
+    }
+    if (SinSonidoForzado) Sonido = false;
+}
+
+bool TfmPrincipal::CargarRecursos() {
+    data::TStreams streams;
+    try {
+        streams.LoadFromFile(data::CarpetaPrograma() + data::Descifrado(data::Cifrado::NombreContenedor));
+    } catch (const std::exception&) {
+        return false;
+    }
+    auto imagen = [&](const std::string& clave) {
+        auto bitmap = platform::GetBitmap(streams, clave);
+        return bitmap ? *bitmap : QImage();
+    };
+    for (int m = 0; m < 3; ++m)
+        FondosModo[m] = imagen("B:f" + std::to_string(m)).convertToFormat(components::kDefaultFormat);
+    FondoPresentacion = imagen("B:" + data::Descifrado(data::Cifrado::FondoPresentacion));
+    FondoPausa = imagen("B:" + data::Descifrado(data::Cifrado::FondoPausa));
+    CapaPausa = imagen("B:gir");
+    const char* iconos[kCantidadIconos] = {"B:b0", "B:b1", "B:b2", "B:b3", "B:b4", "B:e", "B:bv", "B:x"};
+    for (const char* clave : iconos) {
+        QImage pic = imagen(clave).convertToFormat(components::kDefaultFormat);
+        if (pic.isNull()) return false;
+        auto sprite = std::make_unique<components::TMultiBitmap>(pic.width(), pic.height());
+        sprite->Image() = pic;
+        sprite->MaskFromColor(components::clRed); // colour 255 is the transparent key
+        Iconos.push_back(std::move(sprite));
+    }
+    for (int i = 0; i < kCantidadSonidos; ++i) Sonidos[i] = platform::GetWave(streams, "W:" + std::to_string(i));
+    for (const QImage* fondo : {&FondosModo[0], &FondosModo[1], &FondosModo[2], &FondoPresentacion, &FondoPausa, &CapaPausa})
+        if (fondo->isNull()) return false;
+    FondoActual = &FondosModo[0];
+    return true;
+}
+
+void TfmPrincipal::CrearBitmaps() {
+    BackBuffer = components::NewBitmap(std::max(1, width()), std::max(1, height()), 0);
+    CapaFija = components::NewBitmap(16, 16, 0);
+    TiraGauge = components::NewBitmap(16, 16, 0);
+    // The status line's text, rendered once, black on white.
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPixelSize(components::MulDiv(10, 96, 72));
+    fuente.setBold(true);
+    fuente.setItalic(true);
+    const QString texto = U(_("Cuando encuentre una palabra, presione el botón del mouse en la primera "
+                              "letra y suéltelo en la última... "));
+    const QFontMetrics metricas(fuente);
+    TiraEstado = components::NewBitmap(std::max(1, metricas.horizontalAdvance(texto)), metricas.height(), 0);
+    TiraEstado.fill(Qt::white);
+    QPainter p(&TiraEstado);
+    p.setFont(fuente);
+    p.setPen(Qt::black);
+    p.drawText(0, metricas.ascent(), texto);
+}
+
+// Asks until the current topic set has categories. False when the player
+// chose to leave: the editor and the topic-set manager are not part of this
+// version.
+bool TfmPrincipal::PedirTemarioValido() {
+    const bool vacio = [&] {
+        data::TDalIniFile ini(data::RutaTemario(TemarioActual));
+        return data::TemarioVacio(ini);
+    }();
+    if (!vacio) return true;
+    jgSopa->SetActivo(false);
+    const QString texto =
+        U(_("El temario \"%s\" parece estar vacío.")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)) +
+        QStringLiteral("\r\n") +
+        U(_("Para que un temario sea válido debe contener\r\nal menos una categoria con varias palabras.")) +
+        QStringLiteral("\r\n\r\n") +
+        U(_("Sin embargo, cuanto mas categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.")) +
+        QStringLiteral("\r\n\r\n") + U(_("¿Desea cargar categorías y palabras ahora?")) +
+        QStringLiteral("\r\n\r\n") + U(_("Si elige \"No\" deberá escoger otro temario."));
+    components::TMsgBox caja(this);
+    caja.SetDlgType(components::mtWarning);
+    caja.SetButtons({components::mbYes, components::mbNo});
+    caja.SetCustomCaption(U(_("Temario vacío")));
+    const int respuesta = MostrarMensaje(caja, texto);
+    MostrarMensaje(*MsgInfo, respuesta == components::trYes
+                                 ? U(_("El editor de elementos todavía no está disponible. "
+                                       "El programa se cerrará."))
+                                 : U(_("El administrador de temarios todavía no está disponible. "
+                                       "El programa se cerrará.")));
+    Terminar(0);
+    return false;
+}
+
+void TfmPrincipal::CargarTemario() {
+    data::TTemarioAbierto temario = data::AbrirTemario(TemarioActual);
+    data::Opciones = data::LeerOpciones(*temario.Ini);
+    Categorias = temario.Categorias;
+    NumCategorias = static_cast<int>(Categorias.size());
+    NumElementos = data::ContarElementos(*temario.Ini, Categorias);
+    OrdenCategorias = data::OrdenCategorias(NumCategorias);
+    CursorCategoria = 0;
+    setWindowTitle(DeAnsi(TemarioActual) + QStringLiteral(" - ") + TituloUnaLinea);
+    if (data::Opciones.Fondo != FondoCargado) CargarFondo();
+
+    const std::string archivo = data::CarpetaPrograma() + data::Cp1252ToUtf8(TemarioActual) + "." +
+                                data::Descifrado(data::Cifrado::ExtensionRecords);
+    HighScore = std::make_unique<components::THighScore>(archivo, 15);
+    if (HighScore->Count() == 0) {
+        const std::string nombre = "Sopa de Letras";
+        for (int i = 0; i < 15; ++i) HighScore->AddScore(nombre.substr(0, i), (i + 1) * 10000, i % 3);
+    }
+}
+
+void TfmPrincipal::ConectarEventos() {
+    pgCmd1->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoNueva(); };
+    pgCmd3->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoPausa(); };
+    pgCmd4->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoAyuda(); };
+    pg3->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) {
+        if (ModoDesarrollo && jgSopa->Jugando()) jgSopa->Ganar();
+    };
+    pg->OnMouseDown = [this](auto&, Qt::MouseButton, auto, int, int) {
+        if (Esperando) TerminarEspera();
+    };
+    pg->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { PresionCelda(c); };
+    pg->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoCelda(c); };
+    pg->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { LiberacionCelda(c); };
+    pg2->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t) { CeldaEncima = kNinguna; };
+
+    jgSopa->OnJugar = [this](components::TJuego&) { OnJugar(); };
+    jgSopa->OnBucle = [this](components::TJuego&) { OnBucle(); };
+    jgSopa->OnGanar = [this](components::TJuego&) { OnGanar(); };
+    jgSopa->OnPerder = [this](components::TJuego&) { OnPerder(); };
+    jgSopa->OnPresentacion = [this](components::TJuego&) { OnPresentacion(); };
+    jgSopa->OnHighScore = [this](components::TJuego&) { OnHighScore(); };
+    jgSopa->OnPausa = [this](components::TJuego&) { OnPausa(); };
+    jgSopa->OnTextoEditado = [this](components::TJuego&) { OnTextoEditado(); };
+    jgSopa->OnStatusChange = [this](components::TJuego&, components::TEstadoJuego, components::TEstadoJuego n) {
+        CambioDeEstado(n);
+    };
+    jgSopa->OnUserDown = [this](components::TJuego&, components::TCodigoTecla t) { UsuarioAbajo(t); };
+    jgSopa->OnUserUp = [this](components::TJuego&, components::TCodigoTecla t) { UsuarioArriba(t); };
+}
+
+void TfmPrincipal::ComandoNueva() {
+    // Until a topic set was confirmed the button opens the options; without
+    // the options command it starts a game.
+    if (jgSopa->Estado() == components::tejPausa) return;
+    jgSopa->Jugar();
+}
+
+void TfmPrincipal::ComandoPausa() {
+    if (!jgSopa->Jugando()) return;
+    if (jgSopa->Estado() == components::tejJugar)
+        jgSopa->Pausa();
+    else if (jgSopa->Estado() == components::tejPausa)
+        jgSopa->SetEstado(components::tejJugar);
+}
+
+void TfmPrincipal::ComandoAyuda() {
+    if (ModoDesarrollo) Tiempo = 1;
+    platform::AyudaContexto(1);
+}
+
+void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
+    using namespace components;
+    if (Esperando) {
+        TerminarEspera();
+        return;
+    }
+    if (jgSopa->Editando()) {
+        // A name keeps at most 20 characters.
+        if (jgSopa->Texto.size() > 20) jgSopa->Texto.resize(20);
+        return;
+    }
+    switch (tecla) {
+    case VK_F5: jgSopa->Jugar(); break;
+    case VK_PAUSE:
+        if (!pgCmd3->isHidden()) ComandoPausa();
+        break;
+    case VK_F1:
+        if (!pgCmd4->isHidden()) ComandoAyuda();
+        break;
+    case VK_F11:
+        if (ModoDesarrollo) LanzarSubjuego(false);
+        break;
+    default: break;
+    }
+}
+
+// A result without a record waits for any key or button, then the table shows.
+void TfmPrincipal::TerminarEspera() {
+    Esperando = false;
+    jgSopa->HighScore();
+}
+
+void TfmPrincipal::UsuarioArriba(components::TCodigoTecla) {
+    const std::string palabra = data::AnsiMayusculas(data::Descifrado(data::Cifrado::PalabraDesarrollo));
+    if (data::AnsiMayusculas(jgSopa->Tecleado).find(palabra) == std::string::npos) return;
+    jgSopa->Tecleado.clear();
+    CambiarModoDesarrollo();
+}
+
+void TfmPrincipal::ClicEnVentana() {
+    if (jgSopa->Jugando() && jgSopa->Estado() == components::tejPausa) jgSopa->SetEstado(components::tejJugar);
+}
+
+void TfmPrincipal::mouseMoveEvent(QMouseEvent*) {
+    CeldaEncima = kSobreVentana;
+    FilaEncima = kSobreVentana;
+}
+
+void TfmPrincipal::resizeEvent(QResizeEvent*) {
+    // The window is never narrower than 512 pixels for every 429 of height.
+    const int minimo = components::MulDiv(512, height(), 429);
+    if (width() < minimo) {
+        resize(minimo, height());
+        return;
+    }
+    if (!BackBuffer.isNull()) Maquetar();
+}
+
+void TfmPrincipal::closeEvent(QCloseEvent* event) {
+    hide();
+    if (data::Random(10) < 2) MostrarDespedida();
+    if (ayuda_) {
+        ayuda_->CerrarVentanas();
+        ayuda_.reset();
+    }
+    GuardarPosicion();
+    jgSopa->SetActivo(false);
+    event->accept();
+}
+
+// The farewell window of two closings in ten belongs to a later version; until
+// then closing goes straight on.
+void TfmPrincipal::MostrarDespedida() {}
+
+void TfmPrincipal::GuardarPosicion() {
+    const bool maximizada = windowState() & Qt::WindowMaximized;
+    data::TColocacion c{y(), x(), width(), height(),
+                        maximizada ? data::kVentanaMaximizada : data::kVentanaNormal};
+    try {
+        data::GuardarColocacion(ArchivoIni(), kNombreVentana, c, windowState() & Qt::WindowMinimized);
+    } catch (const std::exception& e) {
+        MostrarMensaje(*MsgError, DeAnsi(e.what()));
+    }
+}
+
+void TfmPrincipal::Sonar(int sonido, unsigned flags) const {
+    if (Sonido && Sonidos[sonido]) Sonidos[sonido]->Play(flags);
+}
+
+} // namespace app

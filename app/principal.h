@@ -1,0 +1,259 @@
+// TfmPrincipal: the program's one lasting window. It owns the game engine, the
+// board and word-list grids, the current puzzle, the high-score table, the
+// pictures and sounds of the resource container and the off-screen bitmaps,
+// and runs the attract cycle and the rounds of play.
+//
+// The class is split by concern over several files: inicio.cpp (construction,
+// topic-set loading, commands, shutdown), ronda.cpp (the round, timing and
+// scoring), seleccion.cpp (word selection on the board), dibujo.cpp and
+// dibujo_juego.cpp (rendering), mensajes.cpp (message boxes), lista.cpp (the
+// word-list panel) and pantallas.cpp (title, pause and high-score screens).
+#pragma once
+
+#include "components/animletras.h"
+#include "components/graficos.h"
+#include "components/highscore.h"
+#include "components/juego.h"
+#include "components/msgdlg.h"
+#include "components/msgdlg_form.h"
+#include "components/paintgrid.h"
+#include "core/sopa.h"
+#include "data/dalini.h"
+#include "platform/recursos.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class THookHelpSystem;
+}
+
+namespace app {
+
+// The sounds of the resource container, "W:0" to "W:7".
+enum Sonido : int {
+    kSonidoFallo = 0,    // miss, result without a record
+    kSonidoAcierto = 1,  // word found, bonus game starts
+    kSonidoClic = 2,     // cell press, dialogs, count-down ticks
+    kSonidoRecords = 3,  // high-score table
+    kSonidoFanfarria = 4, // title screen, hidden word, first place
+    kSonidoEntrada = 5,  // the letters of a new puzzle fly in
+    kSonidoRecord = 6,   // a record below first place
+    kSonidoRotura = 7,   // a bonus picture breaking up
+    kCantidadSonidos = 8,
+};
+
+// The icons of the resource container, in the order they are loaded.
+enum Icono : int {
+    kIconoNueva = 0, // "B:b0"
+    kIconoOpciones,  // "B:b1"
+    kIconoPausa,     // "B:b2"
+    kIconoAyuda,     // "B:b3"
+    kIconoImprimir,  // "B:b4"
+    kIconoMarca,     // "B:e", the difficulty mark
+    kIconoTecla,     // "B:bv", key tile of the guess-the-word game
+    kIconoTeclaX,    // "B:x"
+    kCantidadIconos,
+};
+
+// "None" values of the cell and row trackers.
+inline constexpr int kNinguna = 2000;
+inline constexpr int kSobreVentana = 1255;
+inline constexpr int kTrasOculta = 1000;
+inline constexpr int kLimiteCelda = 400;
+
+class TfmPrincipal : public QWidget {
+    Q_OBJECT
+
+public:
+    // argumentos: the command line without the program's name.
+    explicit TfmPrincipal(const QStringList& argumentos, QWidget* parent = nullptr);
+    ~TfmPrincipal() override;
+
+    // Construction could not finish (missing resources, a topic set that does
+    // not load, or the player left at the empty-topic-set box): the program
+    // ends with CodigoSalida instead of running.
+    bool Terminado() const { return terminado_; }
+    int CodigoSalida() const { return codigoSalida_; }
+
+    // ---- Components ----
+    components::TPaintGrid* pg = nullptr;   // the board
+    components::TPaintGrid* pg2 = nullptr;  // the word list, numbered column by column
+    components::TPaintGrid* pg3 = nullptr;  // three small cells at the top right
+    components::TPaintGrid* pgCmd1 = nullptr; // new puzzle
+    components::TPaintGrid* pgCmd2 = nullptr; // options
+    components::TPaintGrid* pgCmd3 = nullptr; // pause
+    components::TPaintGrid* pgCmd4 = nullptr; // help
+    components::TPaintGrid* pgcmd5 = nullptr; // print
+    QWidget* gauge = nullptr; // layout rectangle of the time bar
+    QWidget* mensa = nullptr; // layout rectangle of the status line
+    components::TJuego* jgSopa = nullptr;
+    components::TMsgBox* MsgInfo = nullptr;
+    components::TMsgBox* MsgError = nullptr;
+    components::TMsgBox* MsgSiNo = nullptr;
+
+    // ---- Settings ----
+    std::string TemarioActual; // Windows-1252
+    bool Sonido = true;
+    bool Elegir = false;
+    bool TemarioElegido = false;
+    bool SinSonidoForzado = false; // "-s" on the command line
+
+    // ---- Topic set ----
+    data::TLineas Categorias;
+    int NumCategorias = 0;
+    int NumElementos = 0;
+    std::vector<std::uint16_t> OrdenCategorias;
+    int CursorCategoria = 0;
+    std::unique_ptr<components::THighScore> HighScore;
+
+    // ---- Round ----
+    std::unique_ptr<core::TSopa> Sopa;
+    std::string Categoria;
+    std::uint16_t TamanoTablero = 12;
+    std::int32_t Tiempo = 0;
+    std::uint32_t UltimoSegundo = 0;
+    bool Terminada = false;
+    bool Revelar = false;
+    bool ListaOculta = false;
+    bool Esperando = false;
+    std::int32_t PosicionRecord = components::THighScore::kFueraDeTabla;
+    bool ModoDesarrollo = false;
+
+    // ---- Selection and word list ----
+    int InicioSeleccion = kNinguna;
+    int CeldaEncima = kNinguna;
+    bool BotonAbajo = false;
+    char PistaLetra = 0;
+    int FilaEncima = kNinguna;
+    int UltimaFila = -1;
+
+    // ---- Rendering ----
+    QImage BackBuffer;
+    QImage CapaFija;
+    QImage TiraEstado;
+    QImage TiraGauge;
+    std::uint16_t Cuadro = 0;         // the frame counter
+    std::uint16_t PeriodoCuadro = 127;
+    int PosicionEstado = 0;           // status-line scroll position
+    bool PinturaEstatica = false;     // a dialog or bonus game is open
+    components::TAnimLetras Animacion; // letters in flight during play
+    std::unique_ptr<components::TMultiBitmap> Resultado; // the result message
+
+    // ---- Operations, by concern ----
+    // inicio.cpp
+    void CargarTemario();
+    void ComandoNueva();
+    void ComandoPausa();
+    void ComandoAyuda();
+    // ronda.cpp
+    void NuevaSopa();
+    void AnotarPalabra(int indice);
+    void MostrarResultado();
+    void LanzarSubjuego(bool apertura);
+    void PasoDelReloj();
+    // seleccion.cpp
+    void PresionCelda(std::uint16_t celda);
+    void MovimientoCelda(std::uint16_t celda);
+    void LiberacionCelda(std::uint16_t celda);
+    // dibujo.cpp
+    void Maquetar();
+    void DibujarFondo(QImage& destino);
+    void CargarFondo();
+    void DibujarCapaFija(bool rotacion);
+    void DibujarGauge();
+    // dibujo_juego.cpp
+    void DibujarJuego();
+    void AnimarEntrada();
+    void VolarPalabra(int indice);
+    // lista.cpp
+    QString TextoLista(int i) const;
+    void DibujarFilaEncima(QPainter& canvas);
+    // pantallas.cpp
+    void DibujarPresentacion();
+    void DibujarHighScore();
+    void DibujarPausa();
+    // mensajes.cpp
+    int MostrarMensaje(components::TMsgBox& caja, const QString& texto);
+    // Runs a modal dialog with the tick stopped and static painting on.
+    int Modal(const std::function<int()>& dialogo);
+
+    void Sonar(int sonido, unsigned flags = platform::kSndAsync) const;
+    // The board cells' font size in pixels, and the list's.
+    int AlturaTablero() const;
+    int AlturaLista() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // inicio.cpp
+    void CrearComponentes();
+    void LeerLineaDeComandos(const QStringList& argumentos, bool& sinAyuda);
+    void MostrarDespedida();
+    bool CargarRecursos();
+    void CrearBitmaps();
+    bool PedirTemarioValido();
+    void ConectarEventos();
+    void UsuarioAbajo(components::TCodigoTecla tecla);
+    void UsuarioArriba(components::TCodigoTecla tecla);
+    void ClicEnVentana();
+    void TerminarEspera();
+    void GuardarPosicion();
+    void Terminar(int codigo);
+    // ronda.cpp
+    void OnJugar();
+    void OnBucle();
+    void OnGanar();
+    void OnPerder();
+    void OnOculta();
+    void CambioDeEstado(components::TEstadoJuego nuevo);
+    void CambiarModoDesarrollo();
+    // pantallas.cpp
+    void OnPresentacion();
+    void OnHighScore();
+    void OnPausa();
+    void OnTextoEditado();
+    // mensajes.cpp
+    void InstalarPresentador();
+    // dibujo.cpp
+    void Pintar(QPainter& pantalla);
+    void DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color);
+
+public:
+    // ---- Pictures and sounds ----
+    std::array<QImage, 3> FondosModo;  // "B:f0" .. "B:f2"
+    QImage FondoPresentacion;
+    QImage FondoPausa;
+    QImage CapaPausa;                  // "B:gir"
+    std::vector<std::unique_ptr<components::TMultiBitmap>> Iconos;
+    std::array<std::unique_ptr<platform::TWave>, kCantidadSonidos> Sonidos;
+    const QImage* FondoActual = nullptr; // the mode background of the round
+    std::optional<QImage> FondoUsuario;
+    std::string FondoCargado;            // the Fondo last loaded
+    components::TGamma Gamma;
+    std::vector<int> AnchosLista;        // text width of each list entry
+    QString TituloAplicacion;            // with its line break
+    QString TituloUnaLinea;              // for window captions
+
+private:
+    bool terminado_ = false;
+    int codigoSalida_ = 0;
+    bool primerMaquetado_ = true;
+    bool animandoEntrada_ = false;
+    std::unique_ptr<platform::THookHelpSystem> ayuda_;
+};
+
+} // namespace app

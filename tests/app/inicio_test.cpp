@@ -1,0 +1,122 @@
+// Start-up: the command line, "sopa.ini", missing and empty topic sets, and
+// the window placement kept between runs.
+#include "ventana_prueba.h"
+
+#include "data/perfil.h"
+
+namespace {
+
+class Inicio : public VentanaPrueba {};
+
+TEST_F(Inicio, InterruptoresDeLaLineaDeComandos) {
+    struct Caso {
+        QStringList argumentos;
+        bool sonido;
+        bool ayudaVisible;
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("Prueba")}, true, true},
+        {{QStringLiteral("Prueba"), QStringLiteral("-s")}, false, true},
+        {{QStringLiteral("/S"), QStringLiteral("Prueba")}, false, true},
+        {{QStringLiteral("-a"), QStringLiteral("Prueba")}, true, false},
+        {{QStringLiteral("-A"), QStringLiteral("-s"), QStringLiteral("Prueba")}, false, false},
+    };
+    for (const Caso& c : casos) {
+        app::TfmPrincipal w(c.argumentos);
+        const QString caso = c.argumentos.join(QLatin1Char(' '));
+        ASSERT_FALSE(w.Terminado()) << caso.toStdString();
+        EXPECT_EQ(w.Sonido, c.sonido) << caso.toStdString();
+        EXPECT_EQ(!w.pgCmd4->isHidden(), c.ayudaVisible) << caso.toStdString();
+        // A topic set named on the command line counts as chosen.
+        EXPECT_TRUE(w.TemarioElegido) << caso.toStdString();
+        EXPECT_EQ(w.TemarioActual, "Prueba");
+        EXPECT_TRUE(w.pgCmd2->isHidden());
+    }
+}
+
+TEST_F(Inicio, SinParametrosLeeSopaIni) {
+    carpeta.Escribir("sopa.ini", "[_Opciones]\r\nTemarioActual=Prueba\r\nSonido=0\r\nElegir=1\r\n");
+    app::TfmPrincipal w({});
+    ASSERT_FALSE(w.Terminado());
+    EXPECT_EQ(w.TemarioActual, "Prueba");
+    EXPECT_FALSE(w.Sonido);
+    EXPECT_TRUE(w.Elegir);
+    EXPECT_FALSE(w.TemarioElegido);
+    EXPECT_EQ(w.NumCategorias, 2);
+    EXPECT_EQ(w.NumElementos, 12);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Prueba - Tuvi - La Sopa de Letras 2.51"));
+    // A fresh high-score table gets its default entries.
+    ASSERT_EQ(w.HighScore->Count(), 15);
+    EXPECT_EQ(w.HighScore->Entry(0).Score, 150000);
+    EXPECT_EQ(w.HighScore->Entry(0).Name, "Sopa de Letras");
+    EXPECT_EQ(w.HighScore->Entry(0).Level, 2);
+    EXPECT_EQ(w.HighScore->Entry(14).Name, "");
+}
+
+TEST_F(Inicio, TemarioInexistenteYVacio) {
+    // "Nada" is missing, and so is the default topic set it falls back to,
+    // which therefore counts as empty.
+    Contestador cajas({components::trOk, components::trNo, components::trOk});
+    app::TfmPrincipal w({QStringLiteral("Nada"), QStringLiteral("-a")});
+    ASSERT_EQ(cajas.Textos().size(), 3u);
+    EXPECT_EQ(cajas.Textos()[0], QStringLiteral("No se encuentra Nada"));
+    EXPECT_EQ(cajas.Titulos()[1], QStringLiteral("Temario vacío"));
+    EXPECT_EQ(cajas.Textos()[1],
+              QStringLiteral("El temario \"Original\" parece estar vacío.\r\n"
+                             "Para que un temario sea válido debe contener\r\nal menos una categoria con varias palabras.\r\n\r\n"
+                             "Sin embargo, cuanto mas categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.\r\n\r\n"
+                             "¿Desea cargar categorías y palabras ahora?\r\n\r\n"
+                             "Si elige \"No\" deberá escoger otro temario."));
+    EXPECT_TRUE(w.Terminado());
+    EXPECT_EQ(w.CodigoSalida(), 0);
+}
+
+TEST_F(Inicio, SoloOpcionesCuentaComoVacio) {
+    carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nUsaTmp=0\r\n");
+    Contestador cajas({components::trYes, components::trOk});
+    app::TfmPrincipal w({QStringLiteral("Prueba")});
+    ASSERT_EQ(cajas.Titulos().size(), 2u);
+    EXPECT_EQ(cajas.Titulos()[0], QStringLiteral("Temario vacío"));
+    EXPECT_TRUE(w.Terminado());
+}
+
+TEST_F(Inicio, SinContenedorEsInstalacionIncorrecta) {
+    std::filesystem::remove(carpeta.Ruta("sopa.res"));
+    Contestador cajas;
+    app::TfmPrincipal w({QStringLiteral("Prueba")});
+    ASSERT_EQ(cajas.Textos().size(), 1u);
+    EXPECT_EQ(cajas.Textos()[0], QStringLiteral("Instalación Incorrecta"));
+    EXPECT_TRUE(w.Terminado());
+    EXPECT_NE(w.CodigoSalida(), 0);
+}
+
+TEST_F(Inicio, SinLaImagenDeFondoAvisaYSigue) {
+    std::filesystem::remove(carpeta.Ruta("fondo.jpg"));
+    Contestador cajas;
+    app::TfmPrincipal w({QStringLiteral("Prueba")});
+    ASSERT_EQ(cajas.Textos().size(), 1u);
+    EXPECT_TRUE(cajas.Textos()[0].startsWith(QStringLiteral("No se encuentra ")));
+    EXPECT_TRUE(cajas.Textos()[0].endsWith(QStringLiteral("fondo.jpg")));
+    EXPECT_FALSE(w.Terminado());
+    EXPECT_FALSE(w.FondoUsuario.has_value());
+    EXPECT_EQ(w.PeriodoCuadro, 127);
+}
+
+TEST_F(Inicio, LaColocacionSeGuardaAlCerrarYSeRecupera) {
+    const std::string ini = carpeta.Ruta("sopa.ini");
+    {
+        app::TfmPrincipal w({QStringLiteral("Prueba")});
+        w.resize(700, 520);
+        w.move(40, 30);
+        w.close();
+    }
+    EXPECT_EQ(data::LeerPerfil(ini, "PosfmPrincipal", "First", "1"), "0");
+    EXPECT_EQ(data::LeerPerfilEntero(ini, "PosfmPrincipal", "Width", 0), 700);
+    EXPECT_EQ(data::LeerPerfilEntero(ini, "PosfmPrincipal", "Height", 0), 520);
+    EXPECT_EQ(data::LeerPerfilEntero(ini, "PosfmPrincipal", "Show", -1), 0);
+
+    app::TfmPrincipal otra({QStringLiteral("Prueba")});
+    EXPECT_EQ(otra.size(), QSize(700, 520));
+}
+
+} // namespace

@@ -1,0 +1,78 @@
+// A program folder for one test (a small topic set and the build's resource
+// container), the main window opened on it, and an answerer for the message
+// boxes the window shows modally.
+#pragma once
+
+#include "app/principal.h"
+#include "components/msgdlg_form.h"
+#include "data/azar.h"
+#include "data/textos.h"
+#include "support/carpeta_temporal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+// Answers every message box that opens, in order, and keeps their texts.
+class Contestador {
+public:
+    explicit Contestador(std::deque<int> respuestas = {}) : respuestas_(std::move(respuestas)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Contestar(); });
+        timer_.start();
+    }
+    const std::vector<QString>& Textos() const { return textos_; }
+    const std::vector<QString>& Titulos() const { return titulos_; }
+
+private:
+    void Contestar() {
+        auto* caja = qobject_cast<components::TMsgForm*>(QApplication::activeModalWidget());
+        if (!caja) return;
+        textos_.push_back(caja->Message ? caja->Message->text() : QString());
+        titulos_.push_back(caja->windowTitle());
+        int respuesta = components::trOk;
+        if (!respuestas_.empty()) {
+            respuesta = respuestas_.front();
+            respuestas_.pop_front();
+        }
+        caja->Finish(respuesta);
+    }
+
+    std::deque<int> respuestas_;
+    std::vector<QString> textos_;
+    std::vector<QString> titulos_;
+    QTimer timer_;
+};
+
+class VentanaPrueba : public ::testing::Test {
+protected:
+    // Two categories of short words on an 8 x 8 board, untimed unless said.
+    static std::string Temario(const std::string& opciones = "UsaTmp=0\r\nOcultarPal=0\r\n") {
+        return "[_Opciones]\r\nTamanoSopa=8\r\nMaxPal=6\r\n" + opciones +
+               "[ANIMALES]\r\nGATO\r\nPERRO\r\nLORO\r\nPATO\r\nOSO\r\nVACA\r\n"
+               "[COLORES]\r\nROJO\r\nAZUL\r\nVERDE\r\nGRIS\r\nROSA\r\nOCRE\r\n";
+    }
+
+    void SetUp() override {
+        data::FijarCarpetaPrograma(carpeta.Carpeta());
+        // The container and the default background picture the build made.
+        for (const char* archivo : {"sopa.res", "fondo.jpg"})
+            std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + archivo, carpeta.Ruta(archivo));
+        carpeta.Escribir("Prueba.tsl", Temario());
+        data::RandSeed(7);
+    }
+
+    std::unique_ptr<app::TfmPrincipal> Abrir(const QStringList& argumentos = {QStringLiteral("Prueba")}) {
+        auto w = std::make_unique<app::TfmPrincipal>(argumentos);
+        w->Sonido = false;
+        return w;
+    }
+
+    CarpetaTemporal carpeta;
+};
