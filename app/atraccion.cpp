@@ -1,0 +1,277 @@
+#include "app/atraccion.h"
+
+#include "components/ansi.h"
+#include "data/cifrado.h"
+#include "data/textos_cifrados.h"
+#include "data/traduccion.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+// round(255 x sin(90 degrees x i / 64)), i = 0..63: a quarter of a turn.
+constexpr std::array<std::uint8_t, 64> kCuartoSeno = {
+    0,   6,   13,  19,  25,  31,  37,  44,  50,  56,  62,  68,  74,  80,  86,  92,
+    98,  103, 109, 115, 120, 126, 131, 136, 142, 147, 152, 157, 162, 167, 171, 176,
+    180, 185, 189, 193, 197, 201, 205, 208, 212, 215, 219, 222, 225, 228, 231, 233,
+    236, 238, 240, 242, 244, 246, 247, 249, 250, 251, 252, 253, 254, 254, 255, 255};
+
+// Indexes below this one keep their colour when a picture's colours turn.
+constexpr int kPrimerIndiceCiclico = 6;
+constexpr int kIndicesCiclicos = 256 - kPrimerIndiceCiclico;
+
+const QColor kAmarillo(255, 255, 0);
+const QColor kNaranja(233, 166, 10);
+// Mixed into the colour ramp for the entry just recorded, so it stands out.
+constexpr components::TColor kMezclaRecord = 0xF1FA7F;
+
+constexpr int kXNombre = 60;
+constexpr int kMargenPuntos = 15;
+constexpr int kXMarcas = 55;
+constexpr int kPasoMarcas = 18;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QFont Arial(int puntos, bool negrita, bool cursiva) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, components::MulDiv(puntos, 96, 72)));
+    f.setBold(negrita);
+    f.setItalic(cursiva);
+    return f;
+}
+
+// A tile offset moved back into (-size, 0], where tiling starts anyway.
+int Envolver(int desplazamiento, int tamano) {
+    if (tamano <= 0) return 0;
+    const int d = desplazamiento % tamano;
+    return d > 0 ? d - tamano : d;
+}
+
+// The picture tiled over rect from the offset; 8-bit pictures are converted
+// once rather than at every tile.
+void Mosaico(QPainter& canvas, const QRect& rect, const QImage& imagen, int ox, int oy) {
+    if (imagen.isNull()) {
+        canvas.fillRect(rect, Qt::black);
+        return;
+    }
+    const QImage rgb = imagen.format() == components::kDefaultFormat
+                           ? imagen
+                           : imagen.convertToFormat(components::kDefaultFormat);
+    components::TileDraw(canvas, rect, rgb, Envolver(ox, rgb.width()), Envolver(oy, rgb.height()));
+}
+
+// Rank and name of a table entry, in the program's stored format.
+QString Puesto(int rango, const std::string& nombre) {
+    const std::string formato = data::Descifrado(data::Cifrado::FormatoPuesto);
+    char texto[128];
+    std::snprintf(texto, sizeof texto, formato.c_str(), rango, nombre.c_str());
+    return components::DeAnsi(texto);
+}
+
+int AnchoTexto(QPainter& canvas, const QString& texto) {
+    std::vector<int> posiciones;
+    return components::LetterOffsets(canvas, texto, posiciones);
+}
+
+// A band of the client width centred on height y.
+QRect Renglon(const QImage& buffer, int y) { return QRect(0, y - 50, buffer.width(), 100); }
+
+} // namespace
+
+int Seno(std::uint8_t a) {
+    const int cuarto = a >> 6;
+    const int i = a & 63;
+    // The second and fourth quarters read the table backwards; their first
+    // entry is the peak, one past the table's end.
+    const int valor = (cuarto & 1) ? (i == 0 ? 255 : kCuartoSeno[64 - i]) : kCuartoSeno[i];
+    return cuarto >= 2 ? -valor : valor;
+}
+
+int Coseno(std::uint8_t a) { return Seno(static_cast<std::uint8_t>(a + 64)); }
+
+void CiclarColores(QImage& imagen, int k) {
+    if (imagen.format() != QImage::Format_Indexed8) return;
+    k %= kIndicesCiclicos;
+    if (k < 0) k += kIndicesCiclicos;
+    std::array<uchar, 256> nuevo{};
+    for (int p = 0; p < 256; ++p) {
+        int q = p;
+        if (p >= kPrimerIndiceCiclico) {
+            q = p + k;
+            if (q > 255) q -= kIndicesCiclicos;
+        }
+        nuevo[p] = static_cast<uchar>(q);
+    }
+    for (int y = 0; y < imagen.height(); ++y) {
+        uchar* fila = imagen.scanLine(y);
+        for (int x = 0; x < imagen.width(); ++x) fila[x] = nuevo[fila[x]];
+    }
+}
+
+TPantallas::TPantallas(QImage& fondoPresentacion, QImage& fondoPausa, QImage& capaPausa,
+                       components::TMultiBitmap& marca)
+    : fondoPresentacion_(fondoPresentacion),
+      fondoPausa_(fondoPausa),
+      capaPausa_(capaPausa),
+      marca_(marca),
+      fuente_(Arial(18, true, true)),
+      color_(kAmarillo) {}
+
+void TPantallas::NuevoTitulo(const QImage& buffer, const QString& texto, int puntos) {
+    QFont fuente = Arial(puntos, true, false);
+    // Hard edges: the mask is either see-through or not.
+    fuente.setStyleStrategy(QFont::NoAntialias);
+    QString lineas = texto;
+    lineas.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QRect medida = QFontMetrics(fuente).boundingRect(
+        buffer.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lineas);
+    titulo_ = std::make_unique<components::TMultiBitmap>(std::max(1, medida.width()),
+                                                         std::max(1, medida.height()));
+    QPainter mascara;
+    titulo_->PrepareMaskPainter(mascara);
+    mascara.setFont(fuente);
+    components::TextCenteredWrapped(mascara, titulo_->Bounds(), lineas);
+}
+
+void TPantallas::DibujarFondo(QPainter& canvas, QImage& fondo, int k, int ox, int oy) {
+    CiclarColores(fondo, k);
+    Mosaico(canvas, QRect(0, 0, canvas.device()->width(), canvas.device()->height()), fondo, ox, oy);
+}
+
+// ---- Title screen ----------------------------------------------------------
+
+void TPantallas::PrepararPresentacion(QImage& buffer, const QString& titulo, int elementos,
+                                      int categorias) {
+    NuevoTitulo(buffer, titulo, 50);
+    letras1_ = components::TAnimLetras(50);
+    letras2_ = components::TAnimLetras(50);
+    fuente_ = Arial(18, true, true);
+    color_ = kAmarillo;
+
+    QPainter p(&buffer);
+    p.setFont(fuente_);
+    const int alto = buffer.height();
+    letras1_.AddCentered(p, U(_("Una sopa de letras llena de palabras escondidas")), 18,
+                         Renglon(buffer, alto * 6 / 10));
+    letras1_.AddCentered(p, U(_("Programa libre, escrito en C++ con Qt")), 18,
+                         Renglon(buffer, alto * 7 / 10));
+    letras2_.AddCentered(p, U(_("Presione F5 para comenzar a jugar")), 18,
+                         Renglon(buffer, alto * 8 / 10));
+    if (categorias > 0)
+        letras1_.AddText(QString::asprintf(_("%d elementos en %d categorías"), elementos, categorias),
+                         5, 5, 10, buffer.rect(), p);
+    if (SonarEnBucle) SonarEnBucle(4);
+}
+
+void TPantallas::DibujarPresentacion(QImage& buffer, std::uint16_t cuadro) {
+    QPainter p(&buffer);
+    DibujarFondo(p, fondoPresentacion_, 2, cuadro, -cuadro);
+    if (titulo_) {
+        {
+            // The texture flows upwards inside the letters.
+            QPainter colores(&titulo_->Image());
+            Mosaico(colores, titulo_->Bounds(), fondoPausa_, 0, -2 * cuadro);
+        }
+        const int bote = static_cast<int>(std::lround(20 * std::sin(4 * cuadro * M_PI / 180)));
+        titulo_->DrawAt(p, (buffer.width() - titulo_->Width()) / 2,
+                        (buffer.height() / 2 - titulo_->Height()) / 2 + 10 + bote);
+    }
+    p.setFont(fuente_);
+    p.setPen(color_);
+    letras1_.Draw(p);
+    if (letras1_.Done) {
+        p.setPen(kNaranja);
+        letras2_.Draw(p);
+        p.setPen(color_);
+    }
+}
+
+// ---- High-score table ------------------------------------------------------
+
+void TPantallas::PrepararHighScore(QImage& buffer, const components::THighScore& tabla,
+                                   int posicionRecord) {
+    rampa_ = std::make_unique<components::TColGrad>(components::RGB(255, 0, 0),
+                                                    components::RGB(255, 255, 0), 32);
+    letras1_ = components::TAnimLetras(50);
+    letras2_ = components::TAnimLetras(250);
+    fuente_ = Arial(18, true, true);
+    filas_.clear();
+
+    QPainter p(&buffer);
+    p.setFont(fuente_);
+    const QRect cliente = buffer.rect();
+    const int w = buffer.width();
+    const QString encabezado = U(_("Mejores Puntajes"));
+    components::SetFontSize(p, 40);
+    letras1_.AddText(encabezado, (w - AnchoTexto(p, encabezado)) / 2, buffer.height() / 24, 40,
+                     cliente, p);
+
+    components::SetFontSize(p, 14);
+    const int tope = (buffer.height() / 24) * 5;
+    altoFila_ = p.fontMetrics().height();
+    for (int i = 0; i < tabla.Count(); ++i) {
+        const components::THighScoreEntry& entrada = tabla.Entry(i);
+        components::TAnimLetras& letras = i == posicionRecord ? letras1_ : letras2_;
+        const int y = tope + i * altoFila_;
+        letras.AddText(Puesto(i + 1, entrada.Name), kXNombre, y, 14, cliente, p);
+        const QString puntos = QString::number(entrada.Score);
+        letras.AddText(puntos, w - kMargenPuntos - AnchoTexto(p, puntos), y, 14, cliente, p);
+        filas_.push_back({entrada.Level, y});
+    }
+    if (SonarEnBucle) SonarEnBucle(3);
+}
+
+void TPantallas::DibujarHighScore(QImage& buffer, std::uint16_t cuadro) {
+    QPainter p(&buffer);
+    DibujarFondo(p, fondoPresentacion_, 4, cuadro, -cuadro);
+    if (!rampa_) return;
+    const int k = Seno(static_cast<std::uint8_t>(2 * cuadro)) >> 3;
+    const components::TColor color = rampa_->ColorAt(k);
+    p.setFont(fuente_);
+    p.setPen(components::ToQColor(color ^ kMezclaRecord));
+    letras1_.Draw(p);
+    p.setPen(components::ToQColor(color));
+    letras2_.Draw(p);
+    if (letras2_.Done) DibujarMarcas(p);
+}
+
+void TPantallas::DibujarMarcas(QPainter& canvas) {
+    for (const TFilaRecord& fila : filas_) {
+        const int y = fila.Y + (altoFila_ - marca_.Height()) / 2;
+        // Right to left; a level from a damaged file stops at the window's edge.
+        for (int j = 0, x = kXMarcas - kPasoMarcas; j <= fila.Nivel && x + marca_.Width() > 0;
+             ++j, x -= kPasoMarcas)
+            marca_.DrawAt(canvas, x, y);
+    }
+}
+
+// ---- Pause -----------------------------------------------------------------
+
+void TPantallas::PrepararPausa(const QImage& buffer) { NuevoTitulo(buffer, U(_("PAUSA")), 60); }
+
+void TPantallas::DibujarPausa(QImage& buffer, std::uint16_t cuadro) {
+    CiclarColores(fondoPausa_, 7);
+    QPainter p(&buffer);
+    DibujarFondo(p, capaPausa_, -4, cuadro, cuadro);
+    if (!titulo_) return;
+    {
+        QPainter colores(&titulo_->Image());
+        Mosaico(colores, titulo_->Bounds(), fondoPausa_, 0, 0);
+    }
+    const int w = buffer.width(), h = buffer.height();
+    const int sw = titulo_->Width(), sh = titulo_->Height();
+    const auto f = static_cast<std::uint8_t>(cuadro);
+    const auto f4 = static_cast<std::uint8_t>(4 * f);
+    const auto f2 = static_cast<std::uint8_t>(2 * f);
+    titulo_->DrawAt(p, (Seno(f4) + w - sw - 20) / 2, (Coseno(f4) + h - sh - 20) / 2);
+    titulo_->DrawAt(p, (w - Coseno(f2) - sw + 20) / 2, (h - Seno(f2) - sh + 20) / 2);
+}
+
+} // namespace app

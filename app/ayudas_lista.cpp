@@ -1,0 +1,110 @@
+#include "app/ayudas_lista.h"
+
+#include "components/ansi.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+// Room the list keeps free at the right of an entry.
+constexpr int kHolguraCelda = 12;
+constexpr int kMsPorCeldaResaltada = 3;
+constexpr std::uint16_t kBordePista = 2;
+
+} // namespace
+
+std::string Enmascarar(std::string_view texto) {
+    if (texto.size() < 2) return std::string(texto);
+    std::string mascara(1, texto.front());
+    for (std::size_t k = 1; k + 1 < texto.size(); ++k) mascara += texto[k] == ' ' ? ' ' : '-';
+    mascara += texto.back();
+    return mascara;
+}
+
+QString TextoLista(const core::TEntrada& entrada, bool listaOculta) {
+    const bool encontrada = entrada.Palab && entrada.Palab->Encontrada;
+    return components::DeAnsi(listaOculta && !encontrada ? Enmascarar(entrada.Texto) : entrada.Texto);
+}
+
+bool TextoDesborda(const QString& texto, const QFont& fuenteLista, int anchoCelda) {
+    return QFontMetrics(fuenteLista).horizontalAdvance(texto) > anchoCelda - kHolguraCelda;
+}
+
+void DibujarTextoCompleto(QPainter& canvas, const QRect& celda, const QString& texto,
+                          const QFont& fuenteLista) {
+    canvas.save();
+    canvas.setFont(fuenteLista);
+    const QFontMetrics metricas = canvas.fontMetrics();
+    const int ancho = metricas.horizontalAdvance(texto);
+    const QRect fondo(celda.x() + celda.width() - ancho, celda.y(), ancho, metricas.height());
+    canvas.fillRect(fondo, Qt::black);
+    canvas.setClipRect(fondo); // no glyph overhang past the cell's edge
+    canvas.setPen(QColor(255, 255, 0));
+    canvas.drawText(fondo.x(), fondo.y() + metricas.ascent(), texto);
+    canvas.restore();
+}
+
+bool BusquedaPermitida(bool busquedas, bool esEntrada, bool ocultarLetras, bool encontrada) {
+    return busquedas && esEntrada && (!ocultarLetras || encontrada);
+}
+
+Qt::CursorShape CursorLista(bool busquedas, bool esEntrada, bool ocultarLetras, bool encontrada) {
+    return BusquedaPermitida(busquedas, esEntrada, ocultarLetras, encontrada) ? Qt::PointingHandCursor
+                                                                             : Qt::ArrowCursor;
+}
+
+std::vector<int> CeldasPista(const std::string& tablero, char letra) {
+    std::vector<int> celdas;
+    if (letra == 0) return celdas;
+    for (std::size_t c = 0; c < tablero.size(); ++c)
+        if (tablero[c] == letra) celdas.push_back(static_cast<int>(c));
+    return celdas;
+}
+
+int DibujarPista(QImage& buffer, components::TGamma& gamma, const std::vector<int>& celdas,
+                 const std::function<QRect(int celda)>& rectCelda, std::uint32_t& ultimoSegundo) {
+    for (int c : celdas) {
+        gamma.Bevel(buffer, rectCelda(c), kBordePista, false);
+        ultimoSegundo -= kMsPorCeldaResaltada;
+    }
+    return static_cast<int>(celdas.size());
+}
+
+TPresionLista DecidirPresion(int i, Qt::MouseButton boton, const TEstadoLista& estado) {
+    TPresionLista r;
+    if (i == estado.UltimaFila) {
+        // A second press before the gauge was redrawn.
+        r.Marcar = estado.EsEntrada && !estado.Encontrada && estado.EncontrarDblClic;
+        return r;
+    }
+    r.Elegir = true;
+    if (boton == Qt::RightButton)
+        r.Pista = estado.EsEntrada;
+    else if (boton == Qt::LeftButton)
+        r.Menu = BusquedaPermitida(estado.Busquedas, estado.EsEntrada, estado.OcultarLetras,
+                                   estado.Encontrada);
+    return r;
+}
+
+char LetraPista(const std::string& texto) { return texto.empty() ? 0 : texto.front(); }
+
+void MarcarSinPremio(const core::TPalab& palabra, std::int32_t& puntos, std::int32_t& tiempo,
+                     components::TAnimLetras& animaciones, const TMarcaSinPremio& tablero) {
+    if (palabra.Celdas.empty() || !tablero.Presionar || !tablero.Soltar) return;
+    const std::int32_t puntosAntes = puntos;
+    const std::int32_t tiempoAntes = tiempo;
+    const int animacionesAntes = animaciones.Count();
+    tablero.Presionar(palabra.Celdas.front());
+    tablero.Soltar(palabra.Celdas.back());
+    puntos = puntosAntes;
+    // A round won by this press may already have taken its time away (an
+    // untimed round drops to 0): giving it back would pay it as points.
+    tiempo = std::min(tiempoAntes, tiempo);
+    animaciones.Truncate(animacionesAntes);
+}
+
+} // namespace app

@@ -1,0 +1,46 @@
+// Looking a listed word up on the web: the addresses of the encyclopedia, the
+// search engine and the dictionary, and the pop-up menu that offers them.
+#pragma once
+
+#include "platform/popupmenux.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// Texts are Windows-1252 bytes. The entry's text (and the category) go into
+// the address percent-encoded as UTF-8, so that blanks, "&", "#" or quotes in
+// an element can never change the address's path or query.
+//
+// The encyclopedia's article: trimmed, in proper-name case, blanks as "_".
+QString UrlWikipedia(std::string_view texto);
+// The search engine's query: the category name, a blank and the trimmed text.
+QString UrlGoogle(std::string_view categoria, std::string_view texto);
+// The dictionary's query for the trimmed text.
+QString UrlRae(std::string_view texto);
+
+// What the menu's items need from the window when one of them is chosen.
+struct TAccionesBusqueda {
+    // The entry the menu acts on (FilaBusqueda's text) and the round's category.
+    std::function<std::string()> Texto;
+    std::function<std::string()> Categoria;
+    // The encyclopedia pauses through the engine, the other two through the
+    // pause command; both run before the browser opens.
+    std::function<void()> PausaMotor;
+    std::function<void()> ComandoPausa;
+    // Opens the address; by default platform::TpvlUrl, never a shell.
+    std::function<void(const QString& url)> Abrir;
+    // Told the user message when the browser cannot be started.
+    std::function<void(const QString& mensaje)> Error;
+};
+
+// The look-up menu: a separator, "Wikipedia", "Google", "Diccionario RAE" and
+// a separator.
+std::unique_ptr<platform::TPopupMenuX> CrearMenuBusqueda(QWidget* parent, TAccionesBusqueda acciones);
+
+} // namespace app

@@ -1,0 +1,213 @@
+#include "app/ayudas_lista.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AyudasLista, Enmascarar) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"CABALLO", "C-----O"}, {"ARCO IRIS", "A--- ---S"}, {"A", "A"}, {"", ""},
+        {"AB", "AB"},           {"SOL", "S-L"},             {"\xD1" "AND\xDA", "\xD1---\xDA"},
+    };
+    for (const auto& [texto, esperado] : casos) EXPECT_EQ(app::Enmascarar(texto), esperado) << texto;
+}
+
+TEST(AyudasLista, TextoListaSoloOcultaLasNoEncontradasDeUnaListaOculta) {
+    core::TEntrada entrada{"\xD1" "AND\xDA", nullptr};
+    EXPECT_EQ(app::TextoLista(entrada, false), QStringLiteral("ÑANDÚ"));
+    EXPECT_EQ(app::TextoLista(entrada, true), QStringLiteral("Ñ---Ú"));
+    // An entry that could not be laid stays masked: it can never be found.
+    std::string tablero(9, 'X');
+    core::TRejilla rejilla{tablero, 3, 3};
+    entrada.Palab = std::make_unique<core::TPalabLin>(rejilla, "\xD1" "AND\xDA");
+    EXPECT_EQ(app::TextoLista(entrada, true), QStringLiteral("Ñ---Ú"));
+    entrada.Palab->Encontrada = true;
+    EXPECT_EQ(app::TextoLista(entrada, true), QStringLiteral("ÑANDÚ"));
+}
+
+TEST(AyudasLista, DesbordaSoloSiPasaDelAnchoMenosDoce) {
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPixelSize(20);
+    const QString texto = QStringLiteral("HIPOPOTAMO");
+    const int ancho = QFontMetrics(fuente).horizontalAdvance(texto);
+    EXPECT_FALSE(app::TextoDesborda(texto, fuente, ancho + 12));
+    EXPECT_TRUE(app::TextoDesborda(texto, fuente, ancho + 11));
+    EXPECT_FALSE(app::TextoDesborda(QStringLiteral("SOL"), fuente, ancho + 11));
+}
+
+TEST(AyudasLista, ElTextoCompletoSeApoyaEnElBordeDerechoDeLaCelda) {
+    QImage imagen(400, 100, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPixelSize(18);
+    const QRect celda(250, 40, 100, 20);
+    {
+        QPainter p(&imagen);
+        app::DibujarTextoCompleto(p, celda, QStringLiteral("UNA PALABRA MUY LARGA"), fuente);
+    }
+    int izquierda = 400, derecha = -1, amarillos = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QRgb c = imagen.pixel(x, y);
+            if (c == qRgb(255, 255, 255)) continue;
+            EXPECT_GE(y, celda.top());
+            izquierda = std::min(izquierda, x);
+            derecha = std::max(derecha, x);
+            if (qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60) ++amarillos;
+        }
+    EXPECT_EQ(derecha, celda.x() + celda.width() - 1);
+    EXPECT_LT(izquierda, celda.x()); // it runs left over the cell
+    EXPECT_EQ(imagen.pixel(derecha, celda.top()), qRgb(0, 0, 0));
+    EXPECT_GT(amarillos, 50);
+}
+
+TEST(AyudasLista, Cursor) {
+    struct Caso {
+        bool busquedas, entrada, ocultar, encontrada;
+        Qt::CursorShape cursor;
+    };
+    const Caso casos[] = {
+        {true, true, false, false, Qt::PointingHandCursor},
+        {true, true, true, false, Qt::ArrowCursor},    // letters hidden, not found yet
+        {true, true, true, true, Qt::PointingHandCursor},
+        {false, true, false, true, Qt::ArrowCursor},   // look-ups off
+        {true, false, false, false, Qt::ArrowCursor},  // an empty cell
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(app::CursorLista(c.busquedas, c.entrada, c.ocultar, c.encontrada), c.cursor)
+            << c.busquedas << c.entrada << c.ocultar << c.encontrada;
+}
+
+TEST(AyudasLista, CeldasPistaSonLasQueTienenExactamenteEseByte) {
+    const std::string tablero = "ABCAbA\xD1N";
+    EXPECT_EQ(app::CeldasPista(tablero, 'A'), (std::vector<int>{0, 3, 5}));
+    EXPECT_EQ(app::CeldasPista(tablero, '\xD1'), (std::vector<int>{6}));
+    EXPECT_TRUE(app::CeldasPista(tablero, 'Z').empty());
+    EXPECT_TRUE(app::CeldasPista(tablero, 0).empty());
+    EXPECT_EQ(app::LetraPista("ARCO"), 'A');
+    EXPECT_EQ(app::LetraPista(""), 0);
+}
+
+TEST(AyudasLista, LaPistaRealzaSusCeldasYAdelantaElReloj) {
+    QImage buffer(120, 40, QImage::Format_RGB32);
+    buffer.fill(QColor(128, 128, 128));
+    const QImage antes = buffer.copy();
+    components::TGamma gamma;
+    const auto rect = [](int c) { return QRect(c * 20, 0, 20, 20); };
+    std::uint32_t ultimoSegundo = 10000;
+    EXPECT_EQ(app::DibujarPista(buffer, gamma, {0, 3, 5}, rect, ultimoSegundo), 3);
+    EXPECT_EQ(ultimoSegundo, 10000u - 9u);
+    for (int c : {0, 3, 5}) EXPECT_NE(buffer.pixel(rect(c).topLeft()), antes.pixel(rect(c).topLeft())) << c;
+    for (int c : {1, 2, 4}) EXPECT_EQ(buffer.copy(rect(c)), antes.copy(rect(c))) << c;
+}
+
+TEST(AyudasLista, DecidirPresion) {
+    struct Caso {
+        int i, ultima;
+        Qt::MouseButton boton;
+        bool entrada, encontrada, dblClic, busquedas, ocultar;
+        bool marcar, pista, menu, elegir;
+    };
+    const auto L = Qt::LeftButton, R = Qt::RightButton;
+    const Caso casos[] = {
+        // Second press on the same entry.
+        {3, 3, L, true, false, true, true, false, true, false, false, false},
+        {3, 3, R, true, false, true, true, false, true, false, false, false},
+        {3, 3, L, true, true, true, true, false, false, false, false, false}, // already found
+        {3, 3, L, true, false, false, true, false, false, false, false, false}, // double click off
+        {3, 3, L, false, false, true, true, false, false, false, false, false}, // empty cell
+        // A first press.
+        {3, -1, R, true, false, true, false, false, false, true, false, true},
+        {3, 2, L, true, false, true, true, false, false, false, true, true},
+        {3, 2, L, true, false, true, true, true, false, false, false, true},  // hidden, unfound
+        {3, 2, L, true, true, true, true, true, false, false, true, true},    // hidden, found
+        {3, 2, L, true, true, true, false, false, false, false, false, true},  // look-ups off
+        {9, 2, R, false, false, true, true, false, false, false, false, true}, // empty cell
+    };
+    for (const auto& c : casos) {
+        app::TEstadoLista e;
+        e.UltimaFila = c.ultima;
+        e.EsEntrada = c.entrada;
+        e.Encontrada = c.encontrada;
+        e.EncontrarDblClic = c.dblClic;
+        e.Busquedas = c.busquedas;
+        e.OcultarLetras = c.ocultar;
+        const app::TPresionLista r = app::DecidirPresion(c.i, c.boton, e);
+        const std::string caso = std::to_string(&c - casos);
+        EXPECT_EQ(r.Marcar, c.marcar) << caso;
+        EXPECT_EQ(r.Pista, c.pista) << caso;
+        EXPECT_EQ(r.Menu, c.menu) << caso;
+        EXPECT_EQ(r.Elegir, c.elegir) << caso;
+    }
+}
+
+// A board whose release scores the word as a selection would: points, time,
+// flying letters, and on the last word the end of the round.
+struct TableroFalso {
+    std::int32_t puntos = 700;
+    std::int32_t tiempo = 30;
+    components::TAnimLetras animaciones;
+    std::vector<int> presionadas, soltadas;
+    bool ultima = false;
+    bool usaTmp = true;
+    bool terminada = false;
+
+    app::TMarcaSinPremio Manejadores() {
+        return {[this](core::TCelda c) { presionadas.push_back(c); },
+                [this](core::TCelda c) {
+                    soltadas.push_back(c);
+                    puntos += 3360;
+                    if (usaTmp) tiempo += 36;
+                    if (ultima) {
+                        terminada = true;
+                        if (!usaTmp) tiempo = 0;
+                    } else {
+                        for (int k = 0; k < 7; ++k) animaciones.AddLetter("A", 0, 0, 9, 9, 10, 10);
+                    }
+                }};
+    }
+};
+
+std::unique_ptr<core::TPalab> Palabra(std::string& tablero) {
+    core::TRejilla rejilla{tablero, 20, 20};
+    for (int intento = 0; intento < 100; ++intento) {
+        auto p = std::make_unique<core::TPalabLin>(rejilla, "CABALLO");
+        if (p->Colocada) return p;
+    }
+    return nullptr;
+}
+
+TEST(AyudasLista, MarcarSinPremioPresionaLaPrimeraSueltaLaUltimaYDevuelveTodo) {
+    std::string tablero(400, core::kCeldaVacia);
+    auto palabra = Palabra(tablero);
+    ASSERT_TRUE(palabra);
+    TableroFalso t;
+    t.animaciones.AddLetter("?", 0, 0, 9, 9, 10, 10); // a miss still in flight
+    app::MarcarSinPremio(*palabra, t.puntos, t.tiempo, t.animaciones, t.Manejadores());
+    EXPECT_EQ(t.presionadas, (std::vector<int>{palabra->Celdas.front()}));
+    EXPECT_EQ(t.soltadas, (std::vector<int>{palabra->Celdas.back()}));
+    EXPECT_EQ(t.puntos, 700);
+    EXPECT_EQ(t.tiempo, 30);
+    EXPECT_EQ(t.animaciones.Count(), 1);
+}
+
+TEST(AyudasLista, MarcarLaUltimaGanaSinPremioDeTiempo) {
+    std::string tablero(400, core::kCeldaVacia);
+    auto palabra = Palabra(tablero);
+    ASSERT_TRUE(palabra);
+    for (bool usaTmp : {true, false}) {
+        TableroFalso t;
+        t.ultima = true;
+        t.usaTmp = usaTmp;
+        app::MarcarSinPremio(*palabra, t.puntos, t.tiempo, t.animaciones, t.Manejadores());
+        EXPECT_TRUE(t.terminada);
+        EXPECT_EQ(t.puntos, 700);
+        // Timed: the time left before the press, to be paid as usual. Untimed:
+        // the win took the time away and it stays away.
+        EXPECT_EQ(t.tiempo, usaTmp ? 30 : 0);
+    }
+}
+
+} // namespace
