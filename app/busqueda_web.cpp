@@ -29,12 +29,6 @@ QString Componente(std::string_view ansi) {
     return QString::fromLatin1(QUrl::toPercentEncoding(components::DeAnsi(ansi)));
 }
 
-void AbrirEnNavegador(const QString& url) {
-    platform::TpvlUrl navegador;
-    navegador.Url = url;
-    navegador.Execute();
-}
-
 } // namespace
 
 QString UrlWikipedia(std::string_view texto) {
@@ -51,14 +45,13 @@ QString UrlRae(std::string_view texto) { return kRae + Componente(Recortado(text
 
 std::unique_ptr<platform::TPopupMenuX> CrearMenuBusqueda(QWidget* parent, TAccionesBusqueda acciones) {
     auto menu = std::make_unique<platform::TPopupMenuX>(parent);
-    if (!acciones.Abrir) acciones.Abrir = AbrirEnNavegador;
     const auto item = [&](const char* texto, std::function<void()> pausa,
                           std::function<QString()> url) {
         menu->AgregarItem(QString::fromUtf8(texto),
                           [acciones, pausa = std::move(pausa), url = std::move(url)](platform::TMenuItemX*) {
                               if (pausa) pausa();
                               try {
-                                  acciones.Abrir(url());
+                                  if (acciones.Abrir) acciones.Abrir(url());
                               } catch (const platform::ENavegador& e) {
                                   if (acciones.Error) acciones.Error(QString::fromUtf8(e.what()));
                               }

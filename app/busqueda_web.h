@@ -33,7 +33,8 @@ struct TAccionesBusqueda {
     // pause command; both run before the browser opens.
     std::function<void()> PausaMotor;
     std::function<void()> ComandoPausa;
-    // Opens the address; by default platform::TpvlUrl, never a shell.
+    // Opens the address, through platform::TpvlUrl and never a shell; throws
+    // platform::ENavegador when the browser cannot be started.
     std::function<void(const QString& url)> Abrir;
     // Told the user message when the browser cannot be started.
     std::function<void(const QString& mensaje)> Error;

@@ -1,5 +1,6 @@
 // One play frame, composed in the back buffer, the opening animation of a new
 // puzzle, and the letters of a found word flying to the list.
+#include "app/ayudas_lista.h"
 #include "app/fuentes.h"
 #include "app/principal.h"
 #include "app/puntaje.h"
@@ -82,13 +83,9 @@ void TfmPrincipal::DibujarJuego() {
         Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(CeldaEncima)), 1, BotonAbajo);
     if (InicioSeleccion < kLimiteCelda)
         Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(InicioSeleccion)), 1, true);
-    if (PistaLetra != 0) {
-        for (int c = 0; c < pg->CellCount(); ++c) {
-            if (Sopa->Letra(c) != PistaLetra) continue;
-            Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(c)), 2, false);
-            UltimoSegundo -= 3; // a held hint makes time run faster
-        }
-    }
+    // A held hint makes time run faster.
+    DibujarPista(BackBuffer, Gamma, CeldasPista(Sopa->Tablero, PistaLetra),
+                 [this](int c) { return pg->CellBounds(static_cast<std::uint16_t>(c)); }, UltimoSegundo);
     QRect caja;
     {
         QPainter p(&BackBuffer);

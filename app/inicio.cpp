@@ -1,5 +1,6 @@
 // Construction of the main window, topic-set loading, the command buttons and
 // keys, and shutdown.
+#include "app/nombre_record.h"
 #include "app/principal.h"
 
 #include "components/ansi.h"
@@ -115,6 +116,9 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
         Terminar(1);
         return;
     }
+    Pantallas = std::make_unique<TPantallas>(FondoPresentacion, FondoPausa, CapaPausa, *Iconos[kIconoMarca]);
+    Pantallas->SonarEnBucle = [this](int sonido) { Sonar(sonido, platform::kSndAsync | platform::kSndLoop); };
+    CrearMenuLista();
 
     // 9-11. Off-screen bitmaps, the status strip and the first layout.
     CrearBitmaps();
@@ -348,7 +352,11 @@ void TfmPrincipal::ConectarEventos() {
     pg->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { PresionCelda(c); };
     pg->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoCelda(c); };
     pg->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { LiberacionCelda(c); };
-    pg2->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t) { CeldaEncima = kNinguna; };
+    pg2->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoLista(c); };
+    pg2->OnMouseDownCell = [this](auto&, Qt::MouseButton b, auto, auto, auto, std::uint16_t c) {
+        PresionLista(c, b);
+    };
+    pg2->OnMouseUp = [this](auto&, Qt::MouseButton, auto, int, int) { PistaLetra = 0; };
 
     jgSopa->OnJugar = [this](components::TJuego&) { OnJugar(); };
     jgSopa->OnBucle = [this](components::TJuego&) { OnBucle(); };
@@ -377,7 +385,7 @@ void TfmPrincipal::ComandoPausa() {
     if (jgSopa->Estado() == components::tejJugar)
         jgSopa->Pausa();
     else if (jgSopa->Estado() == components::tejPausa)
-        jgSopa->SetEstado(components::tejJugar);
+        Reanudar();
 }
 
 void TfmPrincipal::ComandoAyuda() {
@@ -392,8 +400,7 @@ void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
         return;
     }
     if (jgSopa->Editando()) {
-        // A name keeps at most 20 characters.
-        if (jgSopa->Texto.size() > 20) jgSopa->Texto.resize(20);
+        RecortarNombre(jgSopa->Texto);
         return;
     }
     switch (tecla) {
@@ -425,7 +432,7 @@ void TfmPrincipal::UsuarioArriba(components::TCodigoTecla) {
 }
 
 void TfmPrincipal::ClicEnVentana() {
-    if (jgSopa->Jugando() && jgSopa->Estado() == components::tejPausa) jgSopa->SetEstado(components::tejJugar);
+    if (jgSopa->Jugando() && jgSopa->Estado() == components::tejPausa) Reanudar();
 }
 
 void TfmPrincipal::mouseMoveEvent(QMouseEvent*) {

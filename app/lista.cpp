@@ -1,38 +1,110 @@
-// The word-list panel: the text each entry shows, and the full text of a
-// hovered entry too long for its cell.
+// The word-list panel: the text each entry shows, the full text of a hovered
+// entry too long for its cell, the pointer over the list, the first-letter
+// hint, the double click and the web look-up menu.
+#include "app/ayudas_lista.h"
+#include "app/busqueda_web.h"
 #include "app/fuentes.h"
 #include "app/principal.h"
 
 #include "components/ansi.h"
 #include "data/globales.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QPainter>
 
 namespace app {
 
-QString TfmPrincipal::TextoLista(int i) const {
+const core::TEntrada* TfmPrincipal::EntradaLista(int i) const {
+    if (!Sopa || i < 0 || i >= Sopa->Colocadas || i >= static_cast<int>(Sopa->Palabras().size())) return nullptr;
     const core::TEntrada& entrada = Sopa->Palabras()[static_cast<std::size_t>(i)];
-    const std::string& texto = entrada.Texto;
-    const bool hallada = entrada.Palab && entrada.Palab->Encontrada;
-    if (!ListaOculta || hallada || texto.size() < 2) return components::DeAnsi(texto);
-    // Masked: first and last letter, a dash for every inner letter, blanks kept.
-    std::string mascara(1, texto.front());
-    for (std::size_t k = 1; k + 1 < texto.size(); ++k) mascara += texto[k] == ' ' ? ' ' : '-';
-    mascara += texto.back();
-    return components::DeAnsi(mascara);
+    return entrada.Palab ? &entrada : nullptr;
 }
 
+QString TfmPrincipal::TextoLista(int i) const {
+    return app::TextoLista(Sopa->Palabras()[static_cast<std::size_t>(i)], ListaOculta);
+}
+
+QFont TfmPrincipal::FuenteLista() const { return FuenteCelda(data::Opciones.FontElem, AlturaLista(), false); }
+
 void TfmPrincipal::DibujarFilaEncima(QPainter& canvas) {
-    if (!Sopa || FilaEncima < 0 || FilaEncima >= Sopa->Colocadas) return;
-    const QRect celda = pg2->CellBounds(static_cast<std::uint16_t>(FilaEncima));
-    canvas.setFont(FuenteCelda(data::Opciones.FontElem, AlturaLista(), false));
-    const QString texto = TextoLista(FilaEncima);
-    const QFontMetrics metricas = canvas.fontMetrics();
-    const int ancho = metricas.horizontalAdvance(texto);
-    const QRect fondo(celda.left() + celda.width() - ancho, celda.top(), ancho, metricas.height());
-    canvas.fillRect(fondo, Qt::black);
-    canvas.setPen(QColor(255, 255, 0));
-    canvas.drawText(fondo.left(), fondo.top() + metricas.ascent(), texto);
+    if (!EntradaLista(FilaEncima)) return;
+    DibujarTextoCompleto(canvas, pg2->CellBounds(static_cast<std::uint16_t>(FilaEncima)), TextoLista(FilaEncima),
+                         FuenteLista());
+}
+
+void TfmPrincipal::MovimientoLista(int i) {
+    const auto& o = data::Opciones;
+    CeldaEncima = kNinguna;
+    const core::TEntrada* entrada = EntradaLista(i);
+    if (jgSopa->Jugando()) {
+        if (entrada) TemarioElegido = true;
+        // Leaving a long entry for a short one or an empty cell drops its full text.
+        const bool desborda =
+            entrada && TextoDesborda(components::DeAnsi(entrada->Texto), FuenteLista(),
+                                     pg2->CellBounds(static_cast<std::uint16_t>(i)).width());
+        FilaEncima = desborda ? i : kNinguna;
+    }
+    const bool hallada = entrada && entrada->Palab->Encontrada;
+    pg2->setCursor(CursorLista(o.Busquedas, entrada != nullptr, o.OcultarLetras, hallada));
+}
+
+void TfmPrincipal::PresionLista(int i, Qt::MouseButton boton) {
+    if (jgSopa->Estado() != components::tejJugar || !Sopa) return;
+    const auto& o = data::Opciones;
+    const core::TEntrada* entrada = EntradaLista(i);
+    TEstadoLista estado;
+    estado.UltimaFila = UltimaFila;
+    estado.EsEntrada = entrada != nullptr;
+    estado.Encontrada = entrada && entrada->Palab->Encontrada;
+    estado.EncontrarDblClic = o.EncontrarDblClic;
+    estado.Busquedas = o.Busquedas;
+    estado.OcultarLetras = o.OcultarLetras;
+    const TPresionLista r = DecidirPresion(i, boton, estado);
+    if (r.Elegir) UltimaFila = FilaBusqueda = i;
+    if (r.Pista) PistaLetra = LetraPista(entrada->Texto);
+    menuDiferido_.stop(); // a second press takes the place of the menu
+    if (r.Menu) {
+        // Opened at once, the menu would catch the second press of a double click.
+        posicionMenu_ = QCursor::pos();
+        if (estado.EncontrarDblClic && !estado.Encontrada)
+            menuDiferido_.start(QApplication::doubleClickInterval());
+        else
+            mnxBusqueda->popup(posicionMenu_);
+    }
+    if (r.Marcar) {
+        MarcarSinPremio(*entrada->Palab, data::Puntos, Tiempo, Animacion,
+                        {[this](core::TCelda c) { PresionCelda(c); }, [this](core::TCelda c) { LiberacionCelda(c); }});
+        // The find redrew the gauge with the points it then lost.
+        DibujarGauge();
+        UltimaFila = i;
+    }
+}
+
+void TfmPrincipal::CrearMenuLista() {
+    TAccionesBusqueda acciones;
+    acciones.Texto = [this] {
+        const core::TEntrada* entrada = EntradaLista(FilaBusqueda);
+        return entrada ? entrada->Texto : std::string();
+    };
+    acciones.Categoria = [this] { return Categoria; };
+    // Only a running round pauses: a round already over could not be resumed.
+    acciones.PausaMotor = [this] {
+        if (jgSopa->Jugando()) jgSopa->Pausa();
+    };
+    acciones.ComandoPausa = [this] {
+        if (jgSopa->Estado() == components::tejJugar) ComandoPausa();
+    };
+    acciones.Abrir = [this](const QString& url) {
+        url1.Url = url;
+        url1.Execute();
+    };
+    acciones.Error = [this](const QString& mensaje) { MostrarMensaje(*MsgError, mensaje); };
+    mnxBusqueda = CrearMenuBusqueda(this, std::move(acciones));
+    menuDiferido_.setSingleShot(true);
+    connect(&menuDiferido_, &QTimer::timeout, this, [this] {
+        if (jgSopa->Estado() == components::tejJugar) mnxBusqueda->popup(posicionMenu_);
+    });
 }
 
 } // namespace app

@@ -10,6 +10,7 @@
 // word-list panel) and pantallas.cpp (title, pause and high-score screens).
 #pragma once
 
+#include "app/atraccion.h"
 #include "components/animletras.h"
 #include "components/graficos.h"
 #include "components/highscore.h"
@@ -19,10 +20,15 @@
 #include "components/paintgrid.h"
 #include "core/sopa.h"
 #include "data/dalini.h"
+#include "platform/popupmenux.h"
 #include "platform/recursos.h"
+#include "platform/url.h"
 
+#include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -136,6 +142,9 @@ public:
     char PistaLetra = 0;
     int FilaEncima = kNinguna;
     int UltimaFila = -1;
+    int FilaBusqueda = -1;
+    std::unique_ptr<platform::TPopupMenuX> mnxBusqueda; // the look-up menu
+    platform::TpvlUrl url1;                              // opens its addresses
 
     // ---- Rendering ----
     QImage BackBuffer;
@@ -147,6 +156,7 @@ public:
     int PosicionEstado = 0;           // status-line scroll position
     bool PinturaEstatica = false;     // a dialog or bonus game is open
     components::TAnimLetras Animacion; // letters in flight during play
+    std::unique_ptr<TPantallas> Pantallas; // title, high-score and pause screens
     std::unique_ptr<components::TMultiBitmap> Resultado; // the result message
 
     // ---- Operations, by concern ----
@@ -176,12 +186,13 @@ public:
     void AnimarEntrada();
     void VolarPalabra(int indice);
     // lista.cpp
+    // Entry i of the list, or nullptr when cell i holds none.
+    const core::TEntrada* EntradaLista(int i) const;
     QString TextoLista(int i) const;
+    QFont FuenteLista() const;
     void DibujarFilaEncima(QPainter& canvas);
-    // pantallas.cpp
-    void DibujarPresentacion();
-    void DibujarHighScore();
-    void DibujarPausa();
+    void MovimientoLista(int i);
+    void PresionLista(int i, Qt::MouseButton boton);
     // mensajes.cpp
     int MostrarMensaje(components::TMsgBox& caja, const QString& texto);
     // Runs a modal dialog with the tick stopped and static painting on.
@@ -221,10 +232,13 @@ private:
     void OnOculta();
     void CambioDeEstado(components::TEstadoJuego nuevo);
     void CambiarModoDesarrollo();
+    // lista.cpp
+    void CrearMenuLista();
     // pantallas.cpp
     void OnPresentacion();
     void OnHighScore();
     void OnPausa();
+    void Reanudar();
     void OnTextoEditado();
     // mensajes.cpp
     void InstalarPresentador();
@@ -253,6 +267,11 @@ private:
     int codigoSalida_ = 0;
     bool primerMaquetado_ = true;
     bool animandoEntrada_ = false;
+    std::uint32_t inicioPausa_ = 0; // when the round was paused
+    // The look-up menu of a list entry that a second press could still mark,
+    // held back for the double-click interval so that press reaches the list.
+    QTimer menuDiferido_;
+    QPoint posicionMenu_;
     std::unique_ptr<platform::THookHelpSystem> ayuda_;
 };
 

@@ -88,9 +88,9 @@ void TfmPrincipal::NuevaSopa() {
 void TfmPrincipal::OnBucle() {
     if (++Cuadro >= PeriodoCuadro) Cuadro = 0;
     switch (jgSopa->Estado()) {
-    case components::tejPresentacion: DibujarPresentacion(); break;
-    case components::tejHighScore: DibujarHighScore(); break;
-    case components::tejPausa: DibujarPausa(); break;
+    case components::tejPresentacion: Pantallas->DibujarPresentacion(BackBuffer, Cuadro); break;
+    case components::tejHighScore: Pantallas->DibujarHighScore(BackBuffer, Cuadro); break;
+    case components::tejPausa: Pantallas->DibujarPausa(BackBuffer, Cuadro); break;
     case components::tejJugar:
         DibujarJuego();
         PasoDelReloj();

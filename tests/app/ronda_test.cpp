@@ -182,6 +182,12 @@ TEST_F(Ronda, UnRecordPideElNombreYEntraEnLaTabla) {
     EXPECT_EQ(w->jgSopa->Estado(), tejHighScore);
     EXPECT_EQ(w->HighScore->Entry(0).Score, 200000);
     EXPECT_EQ(w->HighScore->Entry(0).Name, "ABCDEFGHIJKLMNOPQRST (8x8)");
+    // The new entry is the one highlighted: its letters fly in the first set.
+    EXPECT_EQ(w->PosicionRecord, 0);
+    QString resaltadas;
+    for (int i = 0; i < w->Pantallas->Letras1().Count(); ++i) resaltadas += w->Pantallas->Letras1().Letra(i).Letter;
+    EXPECT_TRUE(resaltadas.contains(QStringLiteral("ABCDEFGHIJKLMNOPQRST"))) << resaltadas.toStdString();
+    EXPECT_FALSE(resaltadas.contains(QStringLiteral("Sopa"))) << resaltadas.toStdString();
 }
 
 TEST_F(Ronda, LaPalabraClaveAlternaElModoDesarrollo) {
