@@ -69,40 +69,45 @@ std::string Descifrar2(std::string_view texto, std::string_view clave) {
 
 std::string Descifrar3(std::string_view texto) { return Descifrar3(texto, ClavePrograma()); }
 
-std::string Descifrar3(std::string_view texto, std::string_view clave) {
+// Variant 3 steps the key backwards from (n mod k) + 1 and xors each position
+// with (i and 179), a mask and the key character; f gets that xor for each i.
+namespace {
+
+template <typename F>
+void RecorrerVariante3(std::string_view texto, std::string_view clave, F f) {
     Comprobar(texto, clave);
     const unsigned n = texto.size();
-    if (n == 0) return {};
+    if (n == 0) return;
     const unsigned k = clave.size();
     unsigned p = n % k + 1;
     const Byte m = static_cast<Byte>(1u << ((k % n) & 7));
-    std::string r(texto);
     for (unsigned i = 1; i <= n; ++i) {
         p = p > 1 ? p - 1 : k;
-        const Byte y = B(texto[i - 1]) ^ 5;
-        const Byte z = y ^ static_cast<Byte>(i & 179) ^ m ^ B(clave[p - 1]);
-        r[i - 1] = static_cast<char>(SePasa(z) ? y : z);
+        f(i - 1, static_cast<Byte>(static_cast<Byte>(i & 179) ^ m ^ B(clave[p - 1])));
     }
+}
+
+} // namespace
+
+std::string Descifrar3(std::string_view texto, std::string_view clave) {
+    std::string r(texto);
+    RecorrerVariante3(texto, clave, [&](unsigned i, Byte t) {
+        const Byte y = B(texto[i]) ^ 5;
+        const Byte z = y ^ t;
+        r[i] = static_cast<char>(SePasa(z) ? y : z);
+    });
     return r;
 }
 
 std::string Cifrar3(std::string_view texto, std::string_view clave) {
-    Comprobar(texto, clave);
-    const unsigned n = texto.size();
-    if (n == 0) return {};
-    const unsigned k = clave.size();
-    unsigned p = n % k + 1;
-    const Byte m = static_cast<Byte>(1u << ((k % n) & 7));
     std::string r(texto);
-    for (unsigned i = 1; i <= n; ++i) {
-        p = p > 1 ? p - 1 : k;
-        const Byte plano = B(texto[i - 1]);
-        const Byte t = static_cast<Byte>(i & 179) ^ m ^ B(clave[p - 1]);
+    RecorrerVariante3(texto, clave, [&](unsigned i, Byte t) {
+        const Byte plano = B(texto[i]);
         // A printable character comes back through the xor; anything else can
         // only come back passed through, so it is stored as it is.
         const Byte y = SePasa(plano) ? plano : static_cast<Byte>(plano ^ t);
-        r[i - 1] = static_cast<char>(y ^ 5);
-    }
+        r[i] = static_cast<char>(y ^ 5);
+    });
     return r;
 }
 
