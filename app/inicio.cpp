@@ -1,5 +1,5 @@
-// Construction of the main window, topic-set loading, the command buttons and
-// keys, and shutdown.
+// Construction of the main window: command line, settings, resources,
+// bitmaps, and the loading of the current topic set.
 #include "app/nombre_record.h"
 #include "app/principal.h"
 
@@ -16,7 +16,6 @@
 #include "platform/visorayuda.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
@@ -28,15 +27,13 @@ namespace app {
 
 using components::DeAnsi;
 
+std::string ArchivoIni() { return data::CarpetaPrograma() + "sopa.ini"; }
+
 namespace {
 
 constexpr int kAnchoInicial = 623;
 constexpr int kAltoInicial = 497;
 constexpr const char* kSeccionIni = "_Opciones";
-constexpr const char* kNombreVentana = "fmPrincipal";
-
-std::string ArchivoIni() { return data::CarpetaPrograma() + "sopa.ini"; }
-
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const char* pista) {
@@ -140,7 +137,7 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     } catch (const std::exception& e) {
         jgSopa->SetActivo(false);
         QMessageBox::critical(this, TituloUnaLinea,
-                              U(_("Hubo un problema:\r\n")) + DeAnsi(e.what()) + QStringLiteral("(0)"));
+                              U(_("Hubo un problema:\r\n")) + QString::fromUtf8(e.what()) + QStringLiteral("(0)"));
         Terminar(1);
     }
 }
@@ -337,148 +334,6 @@ void TfmPrincipal::CargarTemario() {
         const std::string nombre = "Sopa de Letras";
         for (int i = 0; i < 15; ++i) HighScore->AddScore(nombre.substr(0, i), (i + 1) * 10000, i % 3);
     }
-}
-
-void TfmPrincipal::ConectarEventos() {
-    pgCmd1->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoNueva(); };
-    pgCmd3->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoPausa(); };
-    pgCmd4->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoAyuda(); };
-    pg3->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) {
-        if (ModoDesarrollo && jgSopa->Jugando()) jgSopa->Ganar();
-    };
-    pg->OnMouseDown = [this](auto&, Qt::MouseButton, auto, int, int) {
-        if (Esperando) TerminarEspera();
-    };
-    pg->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { PresionCelda(c); };
-    pg->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoCelda(c); };
-    pg->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { LiberacionCelda(c); };
-    pg2->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoLista(c); };
-    pg2->OnMouseDownCell = [this](auto&, Qt::MouseButton b, auto, auto, auto, std::uint16_t c) {
-        PresionLista(c, b);
-    };
-    pg2->OnMouseUp = [this](auto&, Qt::MouseButton, auto, int, int) { PistaLetra = 0; };
-
-    jgSopa->OnJugar = [this](components::TJuego&) { OnJugar(); };
-    jgSopa->OnBucle = [this](components::TJuego&) { OnBucle(); };
-    jgSopa->OnGanar = [this](components::TJuego&) { OnGanar(); };
-    jgSopa->OnPerder = [this](components::TJuego&) { OnPerder(); };
-    jgSopa->OnPresentacion = [this](components::TJuego&) { OnPresentacion(); };
-    jgSopa->OnHighScore = [this](components::TJuego&) { OnHighScore(); };
-    jgSopa->OnPausa = [this](components::TJuego&) { OnPausa(); };
-    jgSopa->OnTextoEditado = [this](components::TJuego&) { OnTextoEditado(); };
-    jgSopa->OnStatusChange = [this](components::TJuego&, components::TEstadoJuego, components::TEstadoJuego n) {
-        CambioDeEstado(n);
-    };
-    jgSopa->OnUserDown = [this](components::TJuego&, components::TCodigoTecla t) { UsuarioAbajo(t); };
-    jgSopa->OnUserUp = [this](components::TJuego&, components::TCodigoTecla t) { UsuarioArriba(t); };
-}
-
-void TfmPrincipal::ComandoNueva() {
-    // Until a topic set was confirmed the button opens the options; without
-    // the options command it starts a game.
-    if (jgSopa->Estado() == components::tejPausa) return;
-    jgSopa->Jugar();
-}
-
-void TfmPrincipal::ComandoPausa() {
-    if (!jgSopa->Jugando()) return;
-    if (jgSopa->Estado() == components::tejJugar)
-        jgSopa->Pausa();
-    else if (jgSopa->Estado() == components::tejPausa)
-        Reanudar();
-}
-
-void TfmPrincipal::ComandoAyuda() {
-    if (ModoDesarrollo) Tiempo = 1;
-    platform::AyudaContexto(1);
-}
-
-void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
-    using namespace components;
-    if (Esperando) {
-        TerminarEspera();
-        return;
-    }
-    if (jgSopa->Editando()) {
-        RecortarNombre(jgSopa->Texto);
-        return;
-    }
-    switch (tecla) {
-    case VK_F5: jgSopa->Jugar(); break;
-    case VK_PAUSE:
-        if (!pgCmd3->isHidden()) ComandoPausa();
-        break;
-    case VK_F1:
-        if (!pgCmd4->isHidden()) ComandoAyuda();
-        break;
-    case VK_F11:
-        if (ModoDesarrollo) LanzarSubjuego(false);
-        break;
-    default: break;
-    }
-}
-
-// A result without a record waits for any key or button, then the table shows.
-void TfmPrincipal::TerminarEspera() {
-    Esperando = false;
-    jgSopa->HighScore();
-}
-
-void TfmPrincipal::UsuarioArriba(components::TCodigoTecla) {
-    const std::string palabra = data::AnsiMayusculas(data::Descifrado(data::Cifrado::PalabraDesarrollo));
-    if (data::AnsiMayusculas(jgSopa->Tecleado).find(palabra) == std::string::npos) return;
-    jgSopa->Tecleado.clear();
-    CambiarModoDesarrollo();
-}
-
-void TfmPrincipal::ClicEnVentana() {
-    if (jgSopa->Jugando() && jgSopa->Estado() == components::tejPausa) Reanudar();
-}
-
-void TfmPrincipal::mouseMoveEvent(QMouseEvent*) {
-    CeldaEncima = kSobreVentana;
-    FilaEncima = kSobreVentana;
-}
-
-void TfmPrincipal::resizeEvent(QResizeEvent*) {
-    // The window is never narrower than 512 pixels for every 429 of height.
-    const int minimo = components::MulDiv(512, height(), 429);
-    if (width() < minimo) {
-        resize(minimo, height());
-        return;
-    }
-    if (!BackBuffer.isNull()) Maquetar();
-}
-
-void TfmPrincipal::closeEvent(QCloseEvent* event) {
-    hide();
-    if (data::Random(10) < 2) MostrarDespedida();
-    if (ayuda_) {
-        ayuda_->CerrarVentanas();
-        ayuda_.reset();
-    }
-    GuardarPosicion();
-    jgSopa->SetActivo(false);
-    event->accept();
-}
-
-// The farewell window of two closings in ten belongs to a later version; until
-// then closing goes straight on.
-void TfmPrincipal::MostrarDespedida() {}
-
-void TfmPrincipal::GuardarPosicion() {
-    const bool maximizada = windowState() & Qt::WindowMaximized;
-    data::TColocacion c{y(), x(), width(), height(),
-                        maximizada ? data::kVentanaMaximizada : data::kVentanaNormal};
-    try {
-        data::GuardarColocacion(ArchivoIni(), kNombreVentana, c, windowState() & Qt::WindowMinimized);
-    } catch (const std::exception& e) {
-        MostrarMensaje(*MsgError, DeAnsi(e.what()));
-    }
-}
-
-void TfmPrincipal::Sonar(int sonido, unsigned flags) const {
-    if (Sonido && Sonidos[sonido]) Sonidos[sonido]->Play(flags);
 }
 
 } // namespace app

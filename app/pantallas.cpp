@@ -48,7 +48,7 @@ void TfmPrincipal::OnTextoEditado() {
         if (HighScore)
             AnotarRecord(*HighScore, jgSopa->Texto, TamanoTablero, data::Puntos, Sopa ? Sopa->Modo : 0);
     } catch (const std::exception& e) {
-        MostrarMensaje(*MsgError, components::DeAnsi(e.what()));
+        MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
     }
     jgSopa->HighScore();
 }

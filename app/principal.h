@@ -77,6 +77,11 @@ inline constexpr int kSobreVentana = 1255;
 inline constexpr int kTrasOculta = 1000;
 inline constexpr int kLimiteCelda = 400;
 
+// The main window's name, which names its placement section in "sopa.ini".
+inline constexpr const char* kNombreVentana = "fmPrincipal";
+// "sopa.ini" in the program folder.
+std::string ArchivoIni();
+
 class TfmPrincipal : public QWidget {
     Q_OBJECT
 
