@@ -46,7 +46,7 @@ void TfmPrincipal::InstalarPresentador() {
         case data::kMensajeAviso: caja.SetDlgType(components::mtWarning); break;
         default: caja.SetDlgType(components::mtInformation); break;
         }
-        return MostrarMensaje(caja, components::DeAnsi(texto));
+        return MostrarMensaje(caja, QString::fromUtf8(texto));
     });
 }
 

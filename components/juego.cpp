@@ -1,6 +1,6 @@
 #include "components/juego.h"
 
-#include "data/cp1252.h"
+#include "components/ansi.h"
 #include "data/textos.h"
 
 #include <QApplication>
@@ -213,7 +213,7 @@ bool TJuego::eventFilter(QObject* watched, QEvent* event) {
                 case Qt::Key_Delete: texto.clear(); break;
                 default: break;
                 }
-                for (char c : data::Utf8ToCp1252(texto.toStdString())) Caracter(c);
+                for (char c : AAnsi(texto)) Caracter(c);
             });
         }
         break;

@@ -1,7 +1,7 @@
 #include "components/msgdlg.h"
 
+#include "components/ansi.h"
 #include "components/msgdlg_form.h"
-#include "data/cp1252.h"
 #include "data/dalini.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
@@ -20,8 +20,6 @@ namespace components {
 namespace {
 
 constexpr int kModalResults[kButtonKinds] = {6, 7, 1, 2, 3, 4, 5, 8, 9, 10, 0};
-
-std::string Ansi(const QString& text) { return data::Utf8ToCp1252(text.toStdString()); }
 
 QString LastValueKey(const QString& item) { return QStringLiteral("LastValOf") + item; }
 
@@ -45,8 +43,8 @@ StoredAnswer ReadAnswer(bool registry, const QString& file, const QString& secti
         return {store->value(item, false).toBool(), store->value(LastValueKey(item), 0).toInt()};
     }
     data::TDalIniFile ini(QFile::encodeName(file).toStdString());
-    return {ini.ReadBool(Ansi(section), Ansi(item), false),
-            ini.ReadInteger(Ansi(section), Ansi(LastValueKey(item)), 0)};
+    return {ini.ReadBool(AAnsi(section), AAnsi(item), false),
+            ini.ReadInteger(AAnsi(section), AAnsi(LastValueKey(item)), 0)};
 }
 
 void WriteAnswer(bool registry, const QString& file, const QString& section, const QString& item,
@@ -65,8 +63,8 @@ void WriteAnswer(bool registry, const QString& file, const QString& section, con
         return;
     }
     data::TDalIniFile ini(QFile::encodeName(file).toStdString());
-    ini.WriteBool(Ansi(section), Ansi(item), answer.suppressed);
-    ini.WriteInteger(Ansi(section), Ansi(LastValueKey(item)), answer.result);
+    ini.WriteBool(AAnsi(section), AAnsi(item), answer.suppressed);
+    ini.WriteInteger(AAnsi(section), AAnsi(LastValueKey(item)), answer.result);
     ini.UpdateFile();
 }
 

@@ -4,7 +4,6 @@
 #include <QResource>
 #include <utility>
 
-#include "data/cp1252.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
 #include "platform/dlogfile.h"
@@ -105,7 +104,7 @@ bool THookHelpSystem::MostrarContexto(int numero) {
     }
     Trazar(QString::asprintf("  returned - %d", mostrado ? 1 : 0));
     if (!mostrado)
-        data::Mensaje(data::Utf8ToCp1252(_("MS Html Help is not installed on this PC.")), data::kMensajeAviso);
+        data::Mensaje(_("MS Html Help is not installed on this PC."), data::kMensajeAviso);
     // The warning answers the request as well: nothing else would show help.
     return true;
 }

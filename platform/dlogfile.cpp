@@ -1,11 +1,12 @@
 #include "platform/dlogfile.h"
 
+#include "components/ansi.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
-#include "data/cp1252.h"
 #include "data/textos.h"
 
 namespace platform {
@@ -46,14 +47,14 @@ bool TDLogFile::Abrir() {
     const QString cabecera = QStringLiteral("Sopa debug log, session started ") +
                              QDateTime::currentDateTime().toString(Qt::ISODate);
     salida_ << std::string(kAnchoRegla, '=') << "\r\n"
-            << data::Utf8ToCp1252(cabecera.toStdString()) << "\r\n";
+            << components::AAnsi(cabecera) << "\r\n";
     salida_.flush();
     return true;
 }
 
 void TDLogFile::Escribir(const QString& linea) {
     if (!activo_ || !Abrir()) return;
-    std::string texto = data::Utf8ToCp1252(linea.toStdString());
+    std::string texto = components::AAnsi(linea);
     if (texto == "-" || texto == "=") texto.assign(kAnchoRegla, texto[0]);
     const QString hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"));
     // Flushed line by line: the log is read most when the program went wrong.
