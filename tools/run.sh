@@ -5,8 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-if [ -x build/bin/sopa ]; then
-  exec build/bin/sopa "$@"
-fi
-# Until the window lands, show a puzzle of the default topic set on the terminal.
-exec build/bin/sopa-gen "$@"
+exec build/bin/sopa "$@"
