@@ -37,8 +37,6 @@ constexpr int kMargenPuntos = 15;
 constexpr int kXMarcas = 55;
 constexpr int kPasoMarcas = 18;
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 QFont Arial(int puntos, bool negrita, bool cursiva) {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(std::max(1, components::MulDiv(puntos, 96, 72)));
@@ -158,11 +156,11 @@ void TPantallas::PrepararPresentacion(QImage& buffer, const QString& titulo, int
     QPainter p(&buffer);
     p.setFont(fuente_);
     const int alto = buffer.height();
-    letras1_.AddCentered(p, U(_("Una sopa de letras llena de palabras escondidas")), 18,
+    letras1_.AddCentered(p, components::TextoQt(_("Una sopa de letras llena de palabras escondidas")), 18,
                          Renglon(buffer, alto * 6 / 10));
-    letras1_.AddCentered(p, U(_("Programa libre, escrito en C++ con Qt")), 18,
+    letras1_.AddCentered(p, components::TextoQt(_("Programa libre, escrito en C++ con Qt")), 18,
                          Renglon(buffer, alto * 7 / 10));
-    letras2_.AddCentered(p, U(_("Presione F5 para comenzar a jugar")), 18,
+    letras2_.AddCentered(p, components::TextoQt(_("Presione F5 para comenzar a jugar")), 18,
                          Renglon(buffer, alto * 8 / 10));
     if (categorias > 0)
         letras1_.AddText(QString::asprintf(_("%d elementos en %d categorías"), elementos, categorias),
@@ -208,7 +206,7 @@ void TPantallas::PrepararHighScore(QImage& buffer, const components::THighScore&
     p.setFont(fuente_);
     const QRect cliente = buffer.rect();
     const int w = buffer.width();
-    const QString encabezado = U(_("Mejores Puntajes"));
+    const QString encabezado = components::TextoQt(_("Mejores Puntajes"));
     components::SetFontSize(p, 40);
     letras1_.AddText(encabezado, (w - AnchoTexto(p, encabezado)) / 2, buffer.height() / 24, 40,
                      cliente, p);
@@ -254,7 +252,7 @@ void TPantallas::DibujarMarcas(QPainter& canvas) {
 
 // ---- Pause -----------------------------------------------------------------
 
-void TPantallas::PrepararPausa(const QImage& buffer) { NuevoTitulo(buffer, U(_("PAUSA")), 60); }
+void TPantallas::PrepararPausa(const QImage& buffer) { NuevoTitulo(buffer, components::TextoQt(_("PAUSA")), 60); }
 
 void TPantallas::DibujarPausa(QImage& buffer, std::uint16_t cuadro) {
     CiclarColores(fondoPausa_, 7);

@@ -29,9 +29,9 @@ constexpr int kPasoBotones = 28;
 
 QString NombreModo(int modo) {
     switch (modo) {
-    case core::kDoblado: return QString::fromUtf8(_("Doblado"));
-    case core::kGusano: return QString::fromUtf8(_("Gusano"));
-    default: return QString::fromUtf8(_("Lineal"));
+    case core::kDoblado: return components::TextoQt(_("Doblado"));
+    case core::kGusano: return components::TextoQt(_("Gusano"));
+    default: return components::TextoQt(_("Lineal"));
     }
 }
 
@@ -118,7 +118,7 @@ void TfmPrincipal::CargarFondo() {
         QString ruta = DeAnsi(o.Fondo);
         if (QFileInfo(ruta).isRelative()) ruta = QString::fromStdString(data::CarpetaPrograma()) + ruta;
         if (!QFileInfo::exists(ruta)) {
-            MostrarMensaje(*MsgError, QString::fromUtf8(_("No se encuentra %s")).replace(QStringLiteral("%s"), ruta));
+            MostrarMensaje(*MsgError, components::TextoQt(_("No se encuentra %s")).replace(QStringLiteral("%s"), ruta));
         } else {
             try {
                 std::optional<QImage> imagen = components::LoadPicture(ruta);
@@ -184,7 +184,7 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
     // The header line: how many words, the category, the mode.
     const QFont arial = FuentePuntos(QStringLiteral("Arial"), 10);
     p.setFont(arial);
-    QString texto = QString::fromUtf8(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(n)) +
+    QString texto = components::TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(n)) +
                     QStringLiteral(" ");
     int x = 10;
     p.drawText(x, 10 + p.fontMetrics().ascent(), texto);
@@ -194,7 +194,7 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
     p.drawText(x, 10 + p.fontMetrics().ascent(), categoria);
     x += p.fontMetrics().horizontalAdvance(categoria);
     p.setFont(arial);
-    texto = QString::fromUtf8(_(" de la lista a la derecha(Modo %s)"))
+    texto = components::TextoQt(_(" de la lista a la derecha(Modo %s)"))
                 .replace(QStringLiteral("%s"), NombreModo(Sopa->Modo));
     p.drawText(x, 10 + p.fontMetrics().ascent(), texto);
 }
@@ -216,7 +216,7 @@ void TfmPrincipal::DibujarGauge() {
     fuente.setPixelSize(14);
     fuente.setBold(true);
     p.setFont(fuente);
-    const QString texto = QString::number(data::Puntos) + QString::fromUtf8(_(" Puntos"));
+    const QString texto = QString::number(data::Puntos) + components::TextoQt(_(" Puntos"));
     p.setPen(Qt::black);
     components::TextRotated(p, 2, alto - 20, texto, 900);
     p.setPen(Qt::white);

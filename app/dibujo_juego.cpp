@@ -135,7 +135,7 @@ void TfmPrincipal::DibujarJuego() {
         p.setFont(FuentePuntos(QStringLiteral("Arial"), 16));
         p.setPen(Qt::black);
         components::TextCenteredWrapped(
-            p, caja, QString::fromUtf8(_("Escriba su nombre")) + QStringLiteral("\r\n>") + DeAnsi(jgSopa->Texto) + "|");
+            p, caja, components::TextoQt(_("Escriba su nombre")) + QStringLiteral("\r\n>") + DeAnsi(jgSopa->Texto) + "|");
         if (Resultado)
             Resultado->DrawAt(p, tablero.left() + (tablero.width() - 300) / 2,
                               tablero.top() + (tablero.height() - 80) / 4);

@@ -34,8 +34,6 @@ namespace {
 constexpr int kAnchoInicial = 623;
 constexpr int kAltoInicial = 497;
 constexpr const char* kSeccionIni = "_Opciones";
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const char* pista) {
     auto* boton = new components::TPaintGrid(padre);
     boton->setObjectName(QString::fromLatin1(nombre));
@@ -43,7 +41,7 @@ components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const cha
     boton->SetRowCount(1);
     boton->resize(24, 25);
     boton->setCursor(Qt::PointingHandCursor);
-    boton->setToolTip(U(pista));
+    boton->setToolTip(components::TextoQt(pista));
     return boton;
 }
 
@@ -54,14 +52,14 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     // 1. Catalog, unscrambling key, application title, random source.
     data::IniciarCatalogo(data::CarpetaPrograma());
     data::IniciarClavePrograma();
-    TituloAplicacion = U(_("Tuvi - La Sopa \r\nde Letras")) + QStringLiteral(" 2.51");
+    TituloAplicacion = components::TextoQt(_("Tuvi - La Sopa \r\nde Letras")) + QStringLiteral(" 2.51");
     TituloUnaLinea = TituloAplicacion;
     TituloUnaLinea.replace(QStringLiteral("\r\n"), QString());
     QGuiApplication::setApplicationDisplayName(TituloUnaLinea);
     data::Randomize();
 
     setObjectName(QString::fromLatin1(kNombreVentana));
-    setWindowTitle(U(_("Sopa")));
+    setWindowTitle(components::TextoQt(_("Sopa")));
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from the back buffer
     setMouseTracking(true); // the pointer leaving the board for the window's own surface
     setMinimumSize(358, 300);
@@ -84,14 +82,14 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
 
     // 5. A topic set that is not there falls back to the default one.
     if (!TemarioActual.empty() && !std::filesystem::exists(data::RutaTemario(TemarioActual))) {
-        MostrarMensaje(*MsgError, U(_("No se encuentra %s")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)));
+        MostrarMensaje(*MsgError, components::TextoQt(_("No se encuentra %s")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)));
         TemarioActual.clear();
     }
     // 6. First run.
     if (TemarioActual.empty()) {
         TemarioActual = data::NombreTemarioOriginal();
         if (!pgCmd4->isHidden() &&
-            MostrarMensaje(*MsgSiNo, U(_("Parece que es la primera vez que usa este programa\r\n\r\n"
+            MostrarMensaje(*MsgSiNo, components::TextoQt(_("Parece que es la primera vez que usa este programa\r\n\r\n"
                                          "¿Desea ver la ayuda?"))) == components::trYes)
             platform::AyudaContexto(15);
     }
@@ -109,7 +107,7 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
 
     // 8. Pictures and sounds.
     if (!CargarRecursos()) {
-        MostrarMensaje(*MsgError, U(_("Instalación Incorrecta")));
+        MostrarMensaje(*MsgError, components::TextoQt(_("Instalación Incorrecta")));
         Terminar(1);
         return;
     }
@@ -137,7 +135,7 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     } catch (const std::exception& e) {
         jgSopa->SetActivo(false);
         QMessageBox::critical(this, TituloUnaLinea,
-                              U(_("Hubo un problema:\r\n")) + QString::fromUtf8(e.what()) + QStringLiteral("(0)"));
+                              components::TextoQt(_("Hubo un problema:\r\n")) + QString::fromUtf8(e.what()) + QStringLiteral("(0)"));
         Terminar(1);
     }
 }
@@ -273,7 +271,7 @@ void TfmPrincipal::CrearBitmaps() {
     fuente.setPixelSize(components::MulDiv(10, 96, 72));
     fuente.setBold(true);
     fuente.setItalic(true);
-    const QString texto = U(_("Cuando encuentre una palabra, presione el botón del mouse en la primera "
+    const QString texto = components::TextoQt(_("Cuando encuentre una palabra, presione el botón del mouse en la primera "
                               "letra y suéltelo en la última... "));
     const QFontMetrics metricas(fuente);
     TiraEstado = components::NewBitmap(std::max(1, metricas.horizontalAdvance(texto)), metricas.height(), 0);
@@ -295,22 +293,22 @@ bool TfmPrincipal::PedirTemarioValido() {
     if (!vacio) return true;
     jgSopa->SetActivo(false);
     const QString texto =
-        U(_("El temario \"%s\" parece estar vacío.")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)) +
+        components::TextoQt(_("El temario \"%s\" parece estar vacío.")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)) +
         QStringLiteral("\r\n") +
-        U(_("Para que un temario sea válido debe contener\r\nal menos una categoria con varias palabras.")) +
+        components::TextoQt(_("Para que un temario sea válido debe contener\r\nal menos una categoria con varias palabras.")) +
         QStringLiteral("\r\n\r\n") +
-        U(_("Sin embargo, cuanto mas categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.")) +
-        QStringLiteral("\r\n\r\n") + U(_("¿Desea cargar categorías y palabras ahora?")) +
-        QStringLiteral("\r\n\r\n") + U(_("Si elige \"No\" deberá escoger otro temario."));
+        components::TextoQt(_("Sin embargo, cuanto mas categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.")) +
+        QStringLiteral("\r\n\r\n") + components::TextoQt(_("¿Desea cargar categorías y palabras ahora?")) +
+        QStringLiteral("\r\n\r\n") + components::TextoQt(_("Si elige \"No\" deberá escoger otro temario."));
     components::TMsgBox caja(this);
     caja.SetDlgType(components::mtWarning);
     caja.SetButtons({components::mbYes, components::mbNo});
-    caja.SetCustomCaption(U(_("Temario vacío")));
+    caja.SetCustomCaption(components::TextoQt(_("Temario vacío")));
     const int respuesta = MostrarMensaje(caja, texto);
     MostrarMensaje(*MsgInfo, respuesta == components::trYes
-                                 ? U(_("El editor de elementos todavía no está disponible. "
+                                 ? components::TextoQt(_("El editor de elementos todavía no está disponible. "
                                        "El programa se cerrará."))
-                                 : U(_("El administrador de temarios todavía no está disponible. "
+                                 : components::TextoQt(_("El administrador de temarios todavía no está disponible. "
                                        "El programa se cerrará.")));
     Terminar(0);
     return false;

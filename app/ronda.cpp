@@ -20,7 +20,7 @@ void TfmPrincipal::OnJugar() {
     // 1. A round in progress is only abandoned when the player agrees.
     const components::TEstadoJuego estado = jgSopa->Estado();
     if (!Esperando && (estado == components::tejJugar || estado == components::tejPausa)) {
-        if (MostrarMensaje(*MsgSiNo, QString::fromUtf8(_("¿Abandona el juego actual?"))) != components::trYes)
+        if (MostrarMensaje(*MsgSiNo, components::TextoQt(_("¿Abandona el juego actual?"))) != components::trYes)
             throw components::EAbort();
     }
     // 2-3.
@@ -173,17 +173,17 @@ void TfmPrincipal::MostrarResultado() {
     if (PosicionRecord >= 100) {
         jgSopa->ProgramarEvento(25000, &components::TJuego::HighScore);
         Esperando = true;
-        texto = QString::fromUtf8(_("Lo siento"));
+        texto = components::TextoQt(_("Lo siento"));
         final = components::RGB(0, 255, 255);
         Sonar(kSonidoFallo);
         alto = 160;
     } else {
         jgSopa->EditarTexto();
         if (PosicionRecord == 0) {
-            texto = QString::fromUtf8(_("¡Excelente!"));
+            texto = components::TextoQt(_("¡Excelente!"));
             Sonar(kSonidoFanfarria, platform::kSndAsync | platform::kSndLoop);
         } else {
-            texto = QString::fromUtf8(_("¡Muy Bien!"));
+            texto = components::TextoQt(_("¡Muy Bien!"));
             Sonar(kSonidoRecord);
         }
         final = components::RGB(255, 255, 0);

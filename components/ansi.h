@@ -14,4 +14,7 @@ inline QString DeAnsi(std::string_view ansi) { return QString::fromStdString(dat
 
 inline std::string AAnsi(const QString& texto) { return data::Utf8ToCp1252(texto.toStdString()); }
 
+// A text of the catalog or of the program's own messages, which are UTF-8.
+inline QString TextoQt(const char* utf8) { return QString::fromUtf8(utf8); }
+
 } // namespace components
