@@ -62,8 +62,8 @@ void TSectionList::Limpiar() {
     Pista = 0;
 }
 
-TDalIniFile::TDalIniFile(std::string fileName) {
-    fileName_ = Cortar(fileName);
+// The 255-character limit is for what the file holds, never for its path.
+TDalIniFile::TDalIniFile(std::string fileName) : fileName_(std::move(fileName)) {
     if (!fileName_.empty()) LoadFromFile(fileName_);
     Modified = false;
 }

@@ -225,6 +225,27 @@ TEST_F(DalIni, UnwritablePathReportsTheError) {
     ini.Modified = false;
 }
 
+// The 255-character limit is for lines, not for where the file lives.
+TEST_F(DalIni, LongPathsAreNeverCut) {
+    std::string carpeta = dir.Carpeta();
+    while (carpeta.size() < 300) {
+        carpeta += std::string(60, 'c') + "/";
+        std::filesystem::create_directory(carpeta);
+    }
+    const std::string ruta = carpeta + "temario.tsl";
+    CarpetaTemporal::EscribirEn(ruta, "[A]\r\nuno\r\n");
+    {
+        TDalIniFile ini(ruta);
+        EXPECT_EQ(ini.FileName(), ruta);
+        EXPECT_TRUE(ini.SectionExists("A"));
+        ini.WriteString("A", "dos", "2");
+    }
+    TDalIniFile releido(ruta);
+    EXPECT_EQ(releido.ReadString("A", "dos", ""), "2");
+    // Nothing was written at the cut path.
+    EXPECT_FALSE(std::filesystem::exists(ruta.substr(0, 255)));
+}
+
 TEST_F(DalIni, SectionListSearchStartsAtTheLastHit) {
     data::TSectionList l;
     EXPECT_EQ(l.IndexOf("x"), -1);

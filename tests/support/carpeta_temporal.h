@@ -25,7 +25,10 @@ public:
     std::string Ruta(const std::string& nombre) const { return (ruta_ / nombre).string(); }
 
     void Escribir(const std::string& nombre, const std::string& contenido) const {
-        std::ofstream(Ruta(nombre), std::ios::binary) << contenido;
+        EscribirEn(Ruta(nombre), contenido);
+    }
+    static void EscribirEn(const std::string& ruta, const std::string& contenido) {
+        std::ofstream(ruta, std::ios::binary) << contenido;
     }
     std::string Leer(const std::string& nombre) const {
         std::ifstream in(Ruta(nombre), std::ios::binary);
