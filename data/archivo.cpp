@@ -1,13 +1,54 @@
 #include "data/archivo.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "data/traduccion.h"
 
 namespace data {
+namespace {
+
+// The file a path finally names: a symbolic link is followed to its target, so
+// a save replaces the target and keeps the link.
+std::string Destino(const std::string& ruta, int& err) {
+    std::string actual = ruta;
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        struct stat st;
+        if (::lstat(actual.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return actual;
+        char enlace[PATH_MAX];
+        const ssize_t n = ::readlink(actual.c_str(), enlace, sizeof enlace - 1);
+        if (n < 0) break;
+        std::string objetivo(enlace, static_cast<std::size_t>(n));
+        if (objetivo.empty() || objetivo[0] != '/') {
+            const auto barra = actual.rfind('/');
+            objetivo = (barra == std::string::npos ? std::string() : actual.substr(0, barra + 1)) + objetivo;
+        }
+        actual = std::move(objetivo);
+    }
+    err = ELOOP;
+    return ruta;
+}
+
+std::string Carpeta(const std::string& archivo) {
+    const auto barra = archivo.rfind('/');
+    if (barra == std::string::npos) return ".";
+    return barra == 0 ? "/" : archivo.substr(0, barra);
+}
+
+// Makes the rename itself durable.
+void SincronizarCarpeta(const std::string& carpeta) {
+    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
 
 EInOutError ErrorDeArchivo(const char* formato, const std::string& ruta, int err) {
     char texto[1024];
@@ -34,19 +75,49 @@ bool LeerArchivo(const std::string& ruta, std::string& contenido) {
 }
 
 void EscribirArchivo(const std::string& ruta, std::string_view contenido) {
-    const std::string temporal = ruta + ".tmp" + std::to_string(::getpid());
-    auto fallo = [&](int err) {
-        std::remove(temporal.c_str());
-        return ErrorDeArchivo(_("No se puede escribir \"%s\""), ruta, err);
-    };
-    std::FILE* f = std::fopen(temporal.c_str(), "wb");
-    if (!f) throw fallo(errno);
+    auto error = [&](int err) { return ErrorDeArchivo(_("No se puede escribir \"%s\""), ruta, err); };
     int err = 0;
-    if (std::fwrite(contenido.data(), 1, contenido.size(), f) != contenido.size()) err = errno;
-    if (err == 0 && (std::fflush(f) != 0 || ::fsync(::fileno(f)) != 0)) err = errno;
-    if (std::fclose(f) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(temporal.c_str(), ruta.c_str()) != 0) err = errno;
-    if (err != 0) throw fallo(err);
+    const std::string destino = Destino(ruta, err);
+    if (err != 0) throw error(err);
+
+    // What the old file was, the new one stays: its permission bits and
+    // owner. A read-only file is refused, not replaced (the rename would
+    // otherwise succeed wherever the folder is writable).
+    struct stat viejo;
+    const bool existia = ::stat(destino.c_str(), &viejo) == 0;
+    if (existia) {
+        if (S_ISDIR(viejo.st_mode)) throw error(EISDIR);
+        if ((viejo.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(destino.c_str(), W_OK) != 0)
+            throw error(EACCES);
+    }
+
+    const std::string temporal = destino + ".tmp" + std::to_string(::getpid());
+    const mode_t modo = existia ? (viejo.st_mode & 07777) : 0666; // new files: the umask decides
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
+    if (fd < 0) throw error(errno);
+    if (existia) {
+        // The owner only matters when root saves somebody else's file; a
+        // failure keeps ours, which is all an ordinary user can have.
+        if (::fchown(fd, viejo.st_uid, viejo.st_gid) != 0) {}
+        if (::fchmod(fd, modo) != 0) err = errno;
+    }
+    std::size_t escrito = 0;
+    while (err == 0 && escrito < contenido.size()) {
+        const ssize_t n = ::write(fd, contenido.data() + escrito, contenido.size() - escrito);
+        if (n < 0) {
+            if (errno != EINTR) err = errno;
+        } else {
+            escrito += static_cast<std::size_t>(n);
+        }
+    }
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && std::rename(temporal.c_str(), destino.c_str()) != 0) err = errno;
+    if (err != 0) {
+        std::remove(temporal.c_str());
+        throw error(err);
+    }
+    SincronizarCarpeta(Carpeta(destino));
 }
 
 } // namespace data
