@@ -23,7 +23,8 @@ std::string RutaTemario(std::string_view nombre) {
 std::string NombreTemarioOriginal() { return Utf8ToCp1252(_("Original")); }
 
 std::vector<std::string> ListarTemarios() {
-    // The pattern is "*" + extension; match on the extension part.
+    // The pattern is "*" + extension; match on the extension part, with its
+    // case, since that is the file RutaTemario opens: "X.TSL" is not listed.
     const std::string patron = Descifrado(Cifrado::PatronTemarios);
     const std::string ext = patron.substr(patron.find('.'));
     std::vector<std::string> nombres;
@@ -31,8 +32,7 @@ std::vector<std::string> ListarTemarios() {
     for (const auto& e : std::filesystem::directory_iterator(CarpetaPrograma(), ec)) {
         const std::string archivo = e.path().filename().string();
         if (archivo.size() <= ext.size() || !e.is_regular_file(ec)) continue;
-        if (!AnsiMismoTexto(std::string_view(archivo).substr(archivo.size() - ext.size()), ext))
-            continue;
+        if (std::string_view(archivo).substr(archivo.size() - ext.size()) != ext) continue;
         nombres.push_back(Utf8ToCp1252(archivo.substr(0, archivo.size() - ext.size())));
     }
     std::sort(nombres.begin(), nombres.end(),
@@ -64,8 +64,12 @@ TOpciones LeerOpciones(TDalIniFile& ini) {
     // would give a board the game cannot lay out.
     o.TamanoSopa = std::clamp(ini.ReadInteger(s, Clave(Cifrado::ClaveTamano), o.TamanoSopa), 6, 20);
     o.UsaTmp = ini.ReadBool(s, "UsaTmp", o.UsaTmp);
-    o.TiempoLimite = ini.ReadInteger(s, Clave(Cifrado::ClaveTiempoLimite), o.TiempoLimite);
-    o.TiempoMinimo = ini.ReadInteger(s, Clave(Cifrado::ClaveTiempoMinimo), o.TiempoMinimo);
+    // Times and word counts are brought into the ranges the options dialog
+    // offers, the minimum time never above the limit.
+    o.TiempoLimite = std::clamp(ini.ReadInteger(s, Clave(Cifrado::ClaveTiempoLimite), o.TiempoLimite),
+                                kTiempoLimiteMin, kTiempoLimiteMax);
+    o.TiempoMinimo = std::clamp(ini.ReadInteger(s, Clave(Cifrado::ClaveTiempoMinimo), o.TiempoMinimo),
+                                kTiempoMinimoMin, std::min(kTiempoMinimoMax, o.TiempoLimite));
     o.Modos = ini.ReadInteger(s, Clave(Cifrado::ClaveModos), o.Modos);
     // At least one of the three modes must be allowed, or no mode can be drawn.
     if ((o.Modos & 7) == 0) o.Modos |= 7;
@@ -84,8 +88,8 @@ TOpciones LeerOpciones(TDalIniFile& ini) {
     o.Convertir = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "Convertir", 0), 0, 255));
     o.OcultarPal = ini.ReadBool(s, "OcultarPal", o.OcultarPal);
     o.Bonus = ini.ReadInteger(s, "Bonus", o.Bonus);
-    o.MinPal = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "MinPal", o.MinPal), 0, 255));
-    o.MaxPal = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "MaxPal", o.MaxPal), 0, 255));
+    o.MinPal = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "MinPal", o.MinPal), kMinPalMin, kMinPalMax));
+    o.MaxPal = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "MaxPal", o.MaxPal), kMaxPalMin, kMaxPalMax));
     o.FontCat = ini.ReadString(s, "FontCat", o.FontCat);
     o.FontElem = ini.ReadString(s, "FontElem", o.FontElem);
     o.Busquedas = ini.ReadBool(s, "Busquedas", o.Busquedas);

@@ -42,6 +42,12 @@ struct TOpciones {
     bool EncontrarDblClic = true;
 };
 
+// The ranges the options dialog offers, which every reader keeps to.
+inline constexpr int kTiempoLimiteMin = 30, kTiempoLimiteMax = 400;
+inline constexpr int kTiempoMinimoMin = 20, kTiempoMinimoMax = 300;
+inline constexpr int kMinPalMin = 1, kMinPalMax = 50;
+inline constexpr int kMaxPalMin = 1, kMaxPalMax = 60;
+
 // The topic set's file: program folder + name + extension. Names are
 // Windows-1252; the path is in the file system's UTF-8.
 std::string RutaTemario(std::string_view nombre);

@@ -92,8 +92,36 @@ TEST_F(Temario, OptionsReadHexAndFixWhatCannotBePlayed) {
     EXPECT_EQ(o.Modos, 16 | 7); // eased straight kept, the three modes allowed
     EXPECT_EQ(o.TamanoSopa, 6);
     EXPECT_EQ(o.Bonus, 31);
-    EXPECT_EQ(o.MaxPal, 255);
+    EXPECT_EQ(o.MaxPal, 60);
     EXPECT_EQ(o.Aclarar, 100);
+}
+
+// A hand-edited file is read within the ranges the options dialog offers.
+TEST_F(Temario, OptionsFromAHandEditedFileKeepToTheDialogsRanges) {
+    struct Caso {
+        const char* lineas;
+        int minPal, maxPal, limite, minimo;
+    };
+    const Caso casos[] = {
+        {"", 1, 60, 120, 60},
+        {"MinPal=0\r\nMaxPal=0\r\n", 1, 1, 120, 60},
+        {"MinPal=51\r\nMaxPal=61\r\n", 50, 60, 120, 60},
+        {"MinPal=-5\r\nMaxPal=-5\r\n", 1, 1, 120, 60},
+        {"TiempoLimite=10\r\nTiempoMinimo=5\r\n", 1, 60, 30, 20},
+        {"TiempoLimite=999\r\nTiempoMinimo=999\r\n", 1, 60, 400, 300},
+        {"TiempoLimite=50\r\nTiempoMinimo=200\r\n", 1, 60, 50, 50},
+        {"TiempoLimite=25\r\nTiempoMinimo=25\r\n", 1, 60, 30, 25},
+        {"TiempoLimite=300\r\nTiempoMinimo=280\r\n", 1, 60, 300, 280},
+    };
+    for (const Caso& c : casos) {
+        dir.Escribir("T.tsl", std::string("[_Opciones]\r\n") + c.lineas + "[A]\r\nx\r\n");
+        auto t = data::AbrirTemario("T");
+        const data::TOpciones o = data::LeerOpciones(*t.Ini);
+        EXPECT_EQ(o.MinPal, c.minPal) << c.lineas;
+        EXPECT_EQ(o.MaxPal, c.maxPal) << c.lineas;
+        EXPECT_EQ(o.TiempoLimite, c.limite) << c.lineas;
+        EXPECT_EQ(o.TiempoMinimo, c.minimo) << c.lineas;
+    }
 }
 
 TEST_F(Temario, OptionsWrittenAreReadBack) {
@@ -143,11 +171,16 @@ TEST_F(Temario, CategoryOrderIsAPermutation) {
 }
 
 TEST_F(Temario, ListsTopicSetsOfTheProgramFolder) {
-    dir.Escribir("ZOO.tsl", "");
-    dir.Escribir("animales.TSL", "");
-    dir.Escribir("NI\xC3\x91OS.tsl", "");
+    dir.Escribir("ZOO.tsl", "[A]\r\nx\r\n");
+    dir.Escribir("animales.tsl", "[A]\r\nx\r\n");
+    dir.Escribir("NI\xC3\x91OS.tsl", "[A]\r\nx\r\n");
     dir.Escribir("otro.txt", "");
-    EXPECT_EQ(data::ListarTemarios(), (TLineas{"animales", "NI\xD1OS", "ZOO"}));
+    // File names are case-sensitive: "X.TSL" is not the file "X" opens.
+    dir.Escribir("MAYUS.TSL", "[A]\r\nx\r\n");
+    const TLineas nombres = data::ListarTemarios();
+    EXPECT_EQ(nombres, (TLineas{"animales", "NI\xD1OS", "ZOO"}));
+    // Every listed name opens the file it was listed for.
+    for (const std::string& n : nombres) EXPECT_EQ(data::AbrirTemario(n).Categorias, TLineas{"A"}) << n;
 }
 
 } // namespace
