@@ -31,7 +31,20 @@ TSopa::TSopa(std::uint8_t ancho, TPalabras* lista, std::uint8_t alto) : Ancho(an
     Tablero.assign(static_cast<std::size_t>(Ancho) * Alto, '\0');
 }
 
-void TSopa::Agregar(std::string texto) { palabras_->push_back({std::move(texto), nullptr}); }
+namespace {
+
+// Control characters (a tab, a stray 0x01) are no letters: laid on the board
+// they would read as empty cells that later words overwrite.
+void QuitarControles(std::string& texto) {
+    std::erase_if(texto, [](char c) { return static_cast<unsigned char>(c) < 32; });
+}
+
+} // namespace
+
+void TSopa::Agregar(std::string texto) {
+    QuitarControles(texto);
+    palabras_->push_back({std::move(texto), nullptr});
+}
 
 void TSopa::Barajar() {
     TPalabras& l = *palabras_;
@@ -61,6 +74,7 @@ std::string TSopa::ConvertirTexto(const std::string& texto) const {
 }
 
 std::unique_ptr<TPalab> TSopa::Colocar(std::string palabra) {
+    QuitarControles(palabra);
     if (!Opciones.Espacios) std::erase(palabra, ' ');
     // A word with no letters left has nothing to lay and nothing to find.
     if (palabra.empty()) return nullptr;

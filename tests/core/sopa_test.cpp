@@ -131,6 +131,26 @@ TEST(Generar, BlanksAreDroppedOrLaidAsTheOptionSays) {
     EXPECT_NE(t->Tablero.find(' '), std::string::npos);
 }
 
+// A tab or a stray control byte in a topic set's line is no letter: laid, it
+// would look like an empty cell that a later word overwrites.
+TEST(Generar, ControlCharactersAreNeverLaidNorUsedAsFiller) {
+    for (int modo = 0; modo <= 2; ++modo) {
+        data::RandSeed(20 + modo);
+        core::TOpcionesSopa o;
+        o.Espacios = true;
+        auto s = Hacer(10, modo, {"PE\tRRO", "\x01GATO", "VA\x1f" "CA", "\x02\x03", "LORO\r"}, o);
+        for (char c : s->Tablero) EXPECT_GE(static_cast<unsigned char>(c), 32) << "mode " << modo;
+        for (char c : s->Relleno) EXPECT_GE(static_cast<unsigned char>(c), 32) << "mode " << modo;
+        std::set<std::string> textos;
+        for (const auto& e : s->Palabras()) {
+            textos.insert(e.Texto);
+            EXPECT_EQ(Deletrear(*s, *e.Palab), e.Texto);
+        }
+        if (!s->Oculta.empty()) textos.insert(s->Oculta);
+        EXPECT_EQ(textos, (std::set<std::string>{"PERRO", "GATO", "VACA", "LORO"})) << "mode " << modo;
+    }
+}
+
 TEST(Generar, NothingToLayStillGivesAFullGrid) {
     for (const std::vector<std::string>& palabras :
          {std::vector<std::string>{}, std::vector<std::string>{"   ", "ABCDEFGHIJKLMNOPQRSTU"}}) {
