@@ -214,17 +214,16 @@ void TfmPrincipal::LeerLineaDeComandos(const QStringList& argumentos, bool& sinA
             parametros << a;
         }
     }
-    if (argumentos.isEmpty()) {
+    // Switches alone name no topic set: "sopa.ini" says which one, as without
+    // any argument.
+    if (parametros.isEmpty()) {
         data::TDalIniFile ini(ArchivoIni());
         TemarioActual = ini.ReadString(kSeccionIni, data::Descifrado(data::Cifrado::ClaveTemarioActual), "");
         Sonido = ini.ReadBool(kSeccionIni, data::Descifrado(data::Cifrado::ClaveSonido), true);
         Elegir = ini.ReadBool(kSeccionIni, "Elegir", false);
     } else {
-        // Switches alone name no topic set: the default one is used.
-        if (!parametros.isEmpty()) {
-            TemarioActual = components::AAnsi(parametros.first());
-            TemarioElegido = true;
-        }
+        TemarioActual = components::AAnsi(parametros.first());
+        TemarioElegido = true;
         Sonido = true;
     }
     if (SinSonidoForzado) Sonido = false;

@@ -53,6 +53,20 @@ TEST_F(Inicio, SinParametrosLeeSopaIni) {
     EXPECT_EQ(w.HighScore->Entry(14).Name, "");
 }
 
+// Switches name no topic set: "sopa.ini" still says which one.
+TEST_F(Inicio, SoloInterruptoresTambienLeeSopaIni) {
+    carpeta.Escribir("Otro.tsl", Temario());
+    carpeta.Escribir("sopa.ini", "[_Opciones]\r\nTemarioActual=Otro\r\nSonido=1\r\nElegir=1\r\n");
+    Contestador cajas;
+    app::TfmPrincipal w({QStringLiteral("-s")});
+    ASSERT_FALSE(w.Terminado());
+    EXPECT_TRUE(cajas.Textos().empty()) << "no first-run question";
+    EXPECT_EQ(w.TemarioActual, "Otro");
+    EXPECT_FALSE(w.Sonido); // "-s" wins over the stored setting
+    EXPECT_TRUE(w.Elegir);
+    EXPECT_FALSE(w.TemarioElegido);
+}
+
 TEST_F(Inicio, TemarioInexistenteYVacio) {
     // "Nada" is missing, and so is the default topic set it falls back to,
     // which therefore counts as empty.
