@@ -39,6 +39,7 @@ QString NombreModo(int modo) {
 
 int TfmPrincipal::AlturaTablero() const { return pg->RowHeight(); }
 int TfmPrincipal::AlturaLista() const { return pg2->RowHeight(); }
+int TfmPrincipal::IzquierdaLista() const { return gauge->x() + gauge->width() + 16; }
 
 void TfmPrincipal::Maquetar() {
     const auto& o = data::Opciones;
@@ -49,7 +50,7 @@ void TfmPrincipal::Maquetar() {
     const int lado = std::max(40, alto - kTopeTablero - kPieTablero);
     pg->setGeometry(kMargen, kTopeTablero, lado, lado);
     gauge->setGeometry(pg->x() + lado + 8, kTopeTablero, kAnchoGauge, lado);
-    const int izquierdaLista = gauge->x() + gauge->width() + 16;
+    const int izquierdaLista = IzquierdaLista();
     pg2->setGeometry(izquierdaLista, kTopeTablero, std::max(1, ancho - izquierdaLista), lado);
     pg3->move(ancho - pg3->width() - 8, 6);
 

@@ -158,6 +158,10 @@ void TfmPrincipal::DibujarJuego() {
 void TfmPrincipal::AnimarEntrada() {
     const auto& o = data::Opciones;
     DibujarGauge();
+    if (!animarEntrada_) {
+        pg2->move(IzquierdaLista(), pg2->y());
+        return;
+    }
     const QFont fuente = FuenteCelda(o.FontElem, AlturaTablero(), true);
     const int puntos = PuntosCelda(AlturaTablero());
     components::TAnimLetras letras(pg->CellCount());
@@ -187,17 +191,19 @@ void TfmPrincipal::AnimarEntrada() {
         if (letras.Done) break;
         data::Esperar(45);
     }
-    // Then the list slides in from the right.
+    // Then the list slides in from the right, ten pixels a frame, and stops
+    // exactly where the layout puts it.
+    const int destino = IzquierdaLista();
     int x = width();
     do {
-        x -= 10;
+        x = std::max(destino, x - 10);
         pg2->move(x, pg2->y());
         if (++Cuadro >= PeriodoCuadro) Cuadro = 0;
         DibujarCapaFija(false);
         DibujarJuego();
         repaint();
         data::Esperar(45);
-    } while (x > pg->geometry().right() + 1 + 40);
+    } while (x > destino);
     animandoEntrada_ = false;
 }
 

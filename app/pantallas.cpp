@@ -44,13 +44,17 @@ void TfmPrincipal::Reanudar() {
 }
 
 void TfmPrincipal::OnTextoEditado() {
+    GuardarRecord();
+    jgSopa->HighScore();
+}
+
+void TfmPrincipal::GuardarRecord() {
     try {
         if (HighScore)
             AnotarRecord(*HighScore, jgSopa->Texto, TamanoTablero, data::Puntos, Sopa ? Sopa->Modo : 0);
     } catch (const std::exception& e) {
         MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
     }
-    jgSopa->HighScore();
 }
 
 } // namespace app

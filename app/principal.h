@@ -94,6 +94,9 @@ public:
     // not load, or the player left at the empty-topic-set box): the program
     // ends with CodigoSalida instead of running.
     bool Terminado() const { return terminado_; }
+    // Whether a new puzzle's letters fly in and its list slides in (on by
+    // default); without it the puzzle shows at once.
+    void AnimarEntradas(bool animar) { animarEntrada_ = animar; }
     int CodigoSalida() const { return codigoSalida_; }
 
     // ---- Components ----
@@ -207,6 +210,8 @@ public:
     // The board cells' font size in pixels, and the list's.
     int AlturaTablero() const;
     int AlturaLista() const;
+    // Where the layout puts the word list's left edge: right of the gauge.
+    int IzquierdaLista() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -245,6 +250,8 @@ private:
     void OnPausa();
     void Reanudar();
     void OnTextoEditado();
+    // Stores the round's score in the table under the typed name.
+    void GuardarRecord();
     // mensajes.cpp
     void InstalarPresentador();
     // dibujo.cpp
@@ -272,6 +279,7 @@ private:
     int codigoSalida_ = 0;
     bool primerMaquetado_ = true;
     bool animandoEntrada_ = false;
+    bool animarEntrada_ = true;
     std::uint32_t inicioPausa_ = 0; // when the round was paused
     // The look-up menu of a list entry that a second press could still mark,
     // held back for the double-click interval so that press reaches the list.

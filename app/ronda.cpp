@@ -17,11 +17,18 @@ namespace app {
 using components::DeAnsi;
 
 void TfmPrincipal::OnJugar() {
-    // 1. A round in progress is only abandoned when the player agrees.
+    // 1. A round in progress is only abandoned when the player agrees; a round
+    // that is over has nothing to abandon.
     const components::TEstadoJuego estado = jgSopa->Estado();
-    if (!Esperando && (estado == components::tejJugar || estado == components::tejPausa)) {
+    if (!Terminada && !Esperando && (estado == components::tejJugar || estado == components::tejPausa)) {
         if (MostrarMensaje(*MsgSiNo, components::TextoQt(_("¿Abandona el juego actual?"))) != components::trYes)
             throw components::EAbort();
+    }
+    // A record's name entry ends here: the record is kept with the name typed
+    // so far, and the new round's keys are its own.
+    if (jgSopa->Editando()) {
+        jgSopa->TerminarEdicion();
+        GuardarRecord();
     }
     // 2-3.
     pg->setVisible(true);

@@ -185,6 +185,8 @@ public:
     // Raises OnStatusChange even when the state does not change.
     void SetEstado(TEstadoJuego nuevo);
     void EditarTexto();
+    // Ends a text entry without raising OnTextoEditado; Texto keeps what was typed.
+    void TerminarEdicion() { editando_ = false; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -113,7 +113,8 @@ TEST_F(Ronda, ElRelojTerminaLaRondaYRevelaLasPalabras) {
     carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=1\r\nOcultarPal=0\r\n"));
     auto w = Abrir();
     QTest::keyClick(w.get(), Qt::Key_F5);
-    EXPECT_GE(w->Tiempo, 60); // never less than the minimum time
+    // (mode + 2) x 8 cells is at most 32 seconds: the minimum of 60 holds.
+    EXPECT_EQ(w->Tiempo, 60);
     w->Tiempo = 1;
     w->UltimoSegundo -= 2000;
     w->PasoDelReloj();
@@ -188,6 +189,49 @@ TEST_F(Ronda, UnRecordPideElNombreYEntraEnLaTabla) {
     for (int i = 0; i < w->Pantallas->Letras1().Count(); ++i) resaltadas += w->Pantallas->Letras1().Letra(i).Letter;
     EXPECT_TRUE(resaltadas.contains(QStringLiteral("ABCDEFGHIJKLMNOPQRST"))) << resaltadas.toStdString();
     EXPECT_FALSE(resaltadas.contains(QStringLiteral("Sopa"))) << resaltadas.toStdString();
+}
+
+// A new round started while the name of a record is being typed keeps the
+// record under the name typed so far and takes its keys back.
+TEST_F(Ronda, UnaRondaNuevaTerminaElNombreDelRecord) {
+    auto w = Abrir();
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    core::TSopa& sopa = *w->Sopa;
+    for (int i = 0; i < sopa.Colocadas; ++i) Marcar(*w, *sopa.Palabras()[static_cast<std::size_t>(i)].Palab);
+    data::Puntos = 78310;
+    HastaElResultado(*w);
+    ASSERT_TRUE(w->jgSopa->Editando());
+    QTest::keyClicks(w.get(), QStringLiteral("Ana"));
+
+    Contestador cajas;
+    QTest::mouseClick(w->pgCmd1, Qt::LeftButton);
+    EXPECT_TRUE(cajas.Textos().empty()) << "a round that is over is not abandoned";
+    ASSERT_EQ(w->jgSopa->Estado(), tejJugar);
+    EXPECT_FALSE(w->jgSopa->Editando());
+    EXPECT_EQ(data::Puntos, 0);
+    const int posicion = w->HighScore->ScorePosition(78310) - 1;
+    ASSERT_GE(posicion, 0);
+    EXPECT_EQ(w->HighScore->Entry(posicion).Score, 78310);
+    EXPECT_EQ(w->HighScore->Entry(posicion).Name, "Ana (8x8)");
+
+    // Enter belongs to the new round now; Pause works again.
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
+    EXPECT_EQ(w->HighScore->Entry(posicion).Score, 78310);
+    QTest::keyClick(w.get(), Qt::Key_Pause);
+    EXPECT_EQ(w->jgSopa->Estado(), components::tejPausa);
+}
+
+TEST_F(Ronda, LaListaEntraHastaDondeLaPoneElMaquetado) {
+    auto w = Abrir();
+    w->AnimarEntradas(true);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    const int lugar = w->gauge->x() + w->gauge->width() + 16;
+    EXPECT_EQ(lugar, w->pg->geometry().right() + 1 + 48);
+    EXPECT_EQ(w->pg2->x(), lugar);
+    // A resize lays it out where it already is.
+    w->resize(w->width() + 1, w->height());
+    EXPECT_EQ(w->pg2->x(), lugar);
 }
 
 TEST_F(Ronda, LaPalabraClaveAlternaElModoDesarrollo) {

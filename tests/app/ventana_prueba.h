@@ -71,6 +71,8 @@ protected:
     std::unique_ptr<app::TfmPrincipal> Abrir(const QStringList& argumentos = {QStringLiteral("Prueba")}) {
         auto w = std::make_unique<app::TfmPrincipal>(argumentos);
         w->Sonido = false;
+        // The opening animation only costs time here; one test keeps it.
+        w->AnimarEntradas(false);
         return w;
     }
 
