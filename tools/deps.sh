@@ -6,7 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
-  libjpeg62-turbo-dev gettext fonts-liberation
+  libjpeg62-turbo-dev gettext
+  # Fonts: Liberation is the metric twin of "Arial" that the game draws with;
+  # DejaVu is the desktop's sans serif for dialogs and message boxes.
+  fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   lhasa jlha-utils

@@ -139,6 +139,8 @@ TEST_F(AnimLetras, TheDefaultFontIsArial) {
 
 TEST_F(AnimLetras, AddCenteredDriftsIntoTheMiddleOfItsRectangle) {
     Lienzo l;
+    // Where the ink of "M" sits in its advance depends on the typeface.
+    l.p.setFont(QFont(QStringLiteral("Liberation Sans")));
     components::SetFontSize(l.p, 30);
     TAnimLetras set(1);
     const QRect celda(100, 40, 80, 60);

@@ -1,5 +1,6 @@
 // Our lh5 coder against two independent LHA programs: jlha compresses and we
-// decode, we compress and lhasa checks.
+// decode, we compress and lhasa checks. Each is called by its own name: both
+// packages also offer "lha", and which one that is depends on install order.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -53,7 +54,7 @@ TEST(Lha, WeDecodeWhatJlhaCompressed) {
         for (int nivel : {0, 1, 2}) {
             Carpeta carpeta;
             carpeta.Escribir("datos.bin", e.datos);
-            const Resultado r = Ejecutar(carpeta, "lha a" + std::to_string(nivel) + " a.lzh datos.bin");
+            const Resultado r = Ejecutar(carpeta, "jlha a" + std::to_string(nivel) + " a.lzh datos.bin");
             ASSERT_EQ(r.estado, 0) << r.salida << r.errores;
             const auto m = lzh::PrimerMiembro(carpeta.Leer("a.lzh"));
             ASSERT_TRUE(m) << e.nombre << " level " << nivel;
