@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/archivo.h"
 #include "data/cp1252.h"
 #include "data/dalini.h"
 #include "data/streams.h"
@@ -49,18 +50,7 @@ Bytes LeerArchivo(const std::string& ruta) {
 // Written beside the target and renamed over it, so a failure never leaves a
 // half-written file behind.
 void EscribirArchivo(const std::string& ruta, const Bytes& datos) {
-    const std::string temporal = ruta + ".tmp" + std::to_string(::getpid());
-    std::FILE* f = std::fopen(temporal.c_str(), "wb");
-    if (!f) throw Fallo(ConErrno(Formato(_("No se puede escribir \"%s\""), ruta), errno));
-    const bool escrito = datos.empty() || std::fwrite(datos.data(), 1, datos.size(), f) == datos.size();
-    int err = errno;
-    const bool cerrado = std::fclose(f) == 0;
-    if (escrito && !cerrado) err = errno;
-    if (!escrito || !cerrado || std::rename(temporal.c_str(), ruta.c_str()) != 0) {
-        if (escrito && cerrado) err = errno;
-        std::remove(temporal.c_str());
-        throw Fallo(ConErrno(Formato(_("No se puede escribir \"%s\""), ruta), err));
-    }
+    data::EscribirArchivo(ruta, std::string_view(reinterpret_cast<const char*>(datos.data()), datos.size()));
 }
 
 data::TStreams Abrir(const std::string& ruta) {
