@@ -3,7 +3,6 @@
 //   sopa-res list FILE
 //   sopa-res extract FILE KEY OUT
 //   sopa-res pack OUT KEY=FILE...
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
