@@ -294,9 +294,9 @@ bool TfmPrincipal::PedirTemarioValido() {
     const QString texto =
         components::TextoQt(_("El temario \"%s\" parece estar vacío.")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)) +
         QStringLiteral("\r\n") +
-        components::TextoQt(_("Para que un temario sea válido debe contener\r\nal menos una categoria con varias palabras.")) +
+        components::TextoQt(_("Para que un temario sea válido debe contener\r\nal menos una categoría con varias palabras.")) +
         QStringLiteral("\r\n\r\n") +
-        components::TextoQt(_("Sin embargo, cuanto mas categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.")) +
+        components::TextoQt(_("Sin embargo, cuanto más categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.")) +
         QStringLiteral("\r\n\r\n") + components::TextoQt(_("¿Desea cargar categorías y palabras ahora?")) +
         QStringLiteral("\r\n\r\n") + components::TextoQt(_("Si elige \"No\" deberá escoger otro temario."));
     components::TMsgBox caja(this);

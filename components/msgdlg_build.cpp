@@ -25,11 +25,11 @@ struct ButtonText {
 };
 
 constexpr ButtonText kButtonTexts[kButtonKinds] = {
-    {"Si", "&Si"},           {"No", "&No"},
+    {"Si", "&Sí"},           {"No", "&No"},
     {"Aceptar", "Aceptar"},  {"Cancelar", "Cancelar"},
     {"Abortar", "&Abortar"}, {"Reintentar", "&Reintentar"},
     {"Ignorar", "&Ignorar"}, {"Todo", "&Todo"},
-    {"NoATodo", "N&o a Todo"}, {"SiATodo", "Si a To&do"},
+    {"NoATodo", "N&o a Todo"}, {"SiATodo", "Sí a To&do"},
     {"Ayuda", "Ayuda"},
 };
 

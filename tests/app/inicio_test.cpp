@@ -77,8 +77,8 @@ TEST_F(Inicio, TemarioInexistenteYVacio) {
     EXPECT_EQ(cajas.Titulos()[1], QStringLiteral("Temario vacío"));
     EXPECT_EQ(cajas.Textos()[1],
               QStringLiteral("El temario \"Original\" parece estar vacío.\r\n"
-                             "Para que un temario sea válido debe contener\r\nal menos una categoria con varias palabras.\r\n\r\n"
-                             "Sin embargo, cuanto mas categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.\r\n\r\n"
+                             "Para que un temario sea válido debe contener\r\nal menos una categoría con varias palabras.\r\n\r\n"
+                             "Sin embargo, cuanto más categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.\r\n\r\n"
                              "¿Desea cargar categorías y palabras ahora?\r\n\r\n"
                              "Si elige \"No\" deberá escoger otro temario."));
     EXPECT_TRUE(w.Terminado());

@@ -119,8 +119,8 @@ TEST_F(MsgBoxTest, ButtonsComeInTableOrderWithSpanishCaptions) {
         lastX = b->x();
         EXPECT_EQ(b->ButtonColor(), box.ButtonFaceColor());
     }
-    EXPECT_EQ(captions, QStringList({"&Si", "&No", "Aceptar", "Cancelar", "&Abortar", "&Reintentar", "&Ignorar",
-                                     "&Todo", "N&o a Todo", "Si a To&do", "Ayuda"}));
+    EXPECT_EQ(captions, QStringList({"&Sí", "&No", "Aceptar", "Cancelar", "&Abortar", "&Reintentar", "&Ignorar",
+                                     "&Todo", "N&o a Todo", "Sí a To&do", "Ayuda"}));
 }
 
 // Esc answers as the cancel button; Enter as the default one.
