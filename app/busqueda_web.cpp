@@ -13,8 +13,8 @@ namespace {
 
 const QString kWikipedia = QStringLiteral("https://es.wikipedia.org/wiki/");
 const QString kGoogle = QStringLiteral("https://www.google.com/search?q=");
-// The dictionary's consultation servlet, on the host that served it.
-const QString kRae = QStringLiteral("https://buscon.rae.es/draeI/SrvltConsulta?TIPO_BUS=3&LEMA=");
+// The dictionary's public address: the word is the path after it.
+const QString kRae = QStringLiteral("https://dle.rae.es/");
 
 std::string Recortado(std::string_view texto) {
     const auto blanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
@@ -41,7 +41,7 @@ QString UrlGoogle(std::string_view categoria, std::string_view texto) {
     return kGoogle + Componente(std::string(categoria) + ' ' + Recortado(texto));
 }
 
-QString UrlRae(std::string_view texto) { return kRae + Componente(Recortado(texto)); }
+QString UrlRae(std::string_view texto) { return kRae + Componente(data::AnsiMinusculas(Recortado(texto))); }
 
 std::unique_ptr<platform::TPopupMenuX> CrearMenuBusqueda(QWidget* parent, TAccionesBusqueda acciones) {
     auto menu = std::make_unique<platform::TPopupMenuX>(parent);

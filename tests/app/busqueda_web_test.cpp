@@ -20,8 +20,8 @@ TEST(BusquedaWeb, LasTresDireccionesDeUnaPalabraSencilla) {
     EXPECT_EQ(app::UrlWikipedia("  ARCO IRIS "), QStringLiteral("https://es.wikipedia.org/wiki/Arco_Iris"));
     EXPECT_EQ(app::UrlGoogle("Colores", "ARCO IRIS "),
               QStringLiteral("https://www.google.com/search?q=Colores%20ARCO%20IRIS"));
-    EXPECT_EQ(app::UrlRae(" CABALLO"),
-              QStringLiteral("https://buscon.rae.es/draeI/SrvltConsulta?TIPO_BUS=3&LEMA=CABALLO"));
+    EXPECT_EQ(app::UrlRae(" CABALLO"), QStringLiteral("https://dle.rae.es/caballo"));
+    EXPECT_EQ(app::UrlRae("ARCO IRIS"), QStringLiteral("https://dle.rae.es/arco%20iris"));
     EXPECT_EQ(Valor(Leida(app::UrlGoogle("Colores", "ARCO IRIS")), "q"), QStringLiteral("Colores ARCO IRIS"));
 }
 
@@ -39,11 +39,12 @@ TEST(BusquedaWeb, UnTextoConCaracteresEspecialesNoCambiaLaConsulta) {
     EXPECT_EQ(Valor(google, "q"), QStringLiteral("Cosas & más ") + kPeligrosoQt);
 
     const QUrl rae = Leida(app::UrlRae(kPeligroso));
+    EXPECT_EQ(rae.host(), QStringLiteral("dle.rae.es"));
     EXPECT_FALSE(rae.hasFragment());
-    EXPECT_EQ(QUrlQuery(rae).queryItems().size(), 2);
-    EXPECT_EQ(Valor(rae, "TIPO_BUS"), QStringLiteral("3"));
-    EXPECT_EQ(Valor(rae, "LEMA"), kPeligrosoQt);
-    EXPECT_EQ(rae.path(), QStringLiteral("/draeI/SrvltConsulta"));
+    EXPECT_FALSE(rae.hasQuery());
+    // The whole word is one path segment, whatever it holds.
+    EXPECT_EQ(rae.path(QUrl::FullyDecoded), QStringLiteral("/") + kPeligrosoQt.toLower());
+    EXPECT_EQ(rae.path(QUrl::FullyEncoded).count(QLatin1Char('/')), 1);
 
     const QUrl wiki = Leida(app::UrlWikipedia(kPeligroso));
     EXPECT_FALSE(wiki.hasFragment());
@@ -90,7 +91,7 @@ TEST(BusquedaWeb, ElMenuTieneSusCincoLineasYCadaItemPausaAntesDeAbrir) {
                            "pausa motor", "https://es.wikipedia.org/wiki/Arco_Iris",
                            "comando pausa", "https://www.google.com/search?q=Colores%20ARCO%20IRIS",
                            "comando pausa",
-                           "https://buscon.rae.es/draeI/SrvltConsulta?TIPO_BUS=3&LEMA=ARCO%20IRIS"}));
+                           "https://dle.rae.es/arco%20iris"}));
 }
 
 TEST(BusquedaWeb, SiElNavegadorNoArrancaSeInformaElMensaje) {
