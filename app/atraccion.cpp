@@ -1,4 +1,5 @@
 #include "app/atraccion.h"
+#include "app/fuentes.h"
 
 #include "components/ansi.h"
 #include "data/cifrado.h"
@@ -36,6 +37,14 @@ constexpr int kXNombre = 60;
 constexpr int kMargenPuntos = 15;
 constexpr int kXMarcas = 55;
 constexpr int kPasoMarcas = 18;
+// Room kept free at the bottom for the command buttons.
+constexpr int kPieBotones = 34;
+// The smallest sizes texts shrink to on the smallest windows.
+constexpr int kMinimoTitulo = 12;
+constexpr int kMinimoRenglon = 7;
+// How far the two "PAUSA" signs swing at most, each way, in pixels (twice
+// the sine's amplitude over the halving of the position).
+constexpr int kVaiven = 255;
 
 QFont Arial(int puntos, bool negrita, bool cursiva) {
     QFont f(QStringLiteral("Arial"));
@@ -81,6 +90,18 @@ int AnchoTexto(QPainter& canvas, const QString& texto) {
 // A band of the client width centred on height y.
 QRect Renglon(const QImage& buffer, int y) { return QRect(0, y - 50, buffer.width(), 100); }
 
+// The size of lines of text, each on its own (no wrapping).
+QSize Medida(const QFont& fuente, const QString& lineas) {
+    return QFontMetrics(fuente).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), Qt::AlignLeft | Qt::AlignTop, lineas).size();
+}
+
+bool Cabe(const QSize& medida, const QSize& lugar) {
+    return medida.width() <= lugar.width() && medida.height() <= lugar.height();
+}
+
+// How much of the full swing fits in the room left beside a sprite, 0 to 1.
+double Vaiven(int holgura) { return std::clamp(holgura / double(kVaiven), 0.0, 1.0); }
+
 } // namespace
 
 int Seno(std::uint8_t a) {
@@ -122,12 +143,15 @@ TPantallas::TPantallas(QImage& fondoPresentacion, QImage& fondoPausa, QImage& ca
       fuente_(Arial(18, true, true)),
       color_(kAmarillo) {}
 
-void TPantallas::NuevoTitulo(const QImage& buffer, const QString& texto, int puntos) {
+void TPantallas::NuevoTitulo(const QImage& buffer, const QString& texto, int puntos, const QSize& lugar) {
+    QString lineas = texto;
+    lineas.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // On a small window the title shrinks until it fits its place.
+    puntos = MayorTamanoQueCabe(puntos, kMinimoTitulo,
+                                [&](int t) { return Cabe(Medida(Arial(t, true, false), lineas), lugar); });
     QFont fuente = Arial(puntos, true, false);
     // Hard edges: the mask is either see-through or not.
     fuente.setStyleStrategy(QFont::NoAntialias);
-    QString lineas = texto;
-    lineas.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QRect medida = QFontMetrics(fuente).boundingRect(
         buffer.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lineas);
     titulo_ = std::make_unique<components::TMultiBitmap>(std::max(1, medida.width()),
@@ -147,21 +171,33 @@ void TPantallas::DibujarFondo(QPainter& canvas, QImage& fondo, int k, int ox, in
 
 void TPantallas::PrepararPresentacion(QImage& buffer, const QString& titulo, int elementos,
                                       int categorias) {
-    NuevoTitulo(buffer, titulo, 50);
+    const int ancho = buffer.width();
+    const int alto = buffer.height();
+    // The title keeps to the upper half, clear of the count line above it and
+    // of the credit lines below, however it bobs.
+    NuevoTitulo(buffer, titulo, 50, QSize(ancho - 20, alto / 2 - 60));
     letras1_ = components::TAnimLetras(50);
     letras2_ = components::TAnimLetras(50);
     fuente_ = Arial(18, true, true);
     color_ = kAmarillo;
 
+    const QString creditos[] = {components::TextoQt(_("Una sopa de letras llena de palabras escondidas")),
+                                components::TextoQt(_("Programa libre, escrito en C++ con Qt")),
+                                components::TextoQt(_("Presione F5 para comenzar a jugar"))};
+    // Each credit line within the width, and no taller than the tenth of the
+    // height that separates them.
+    const int puntos = MayorTamanoQueCabe(18, kMinimoRenglon, [&](int t) {
+        const QFont f = Arial(t, true, true);
+        for (const QString& c : creditos)
+            if (!Cabe(Medida(f, c), QSize(ancho - 10, alto / 10))) return false;
+        return true;
+    });
     QPainter p(&buffer);
     p.setFont(fuente_);
-    const int alto = buffer.height();
-    letras1_.AddCentered(p, components::TextoQt(_("Una sopa de letras llena de palabras escondidas")), 18,
-                         Renglon(buffer, alto * 6 / 10));
-    letras1_.AddCentered(p, components::TextoQt(_("Programa libre, escrito en C++ con Qt")), 18,
-                         Renglon(buffer, alto * 7 / 10));
-    letras2_.AddCentered(p, components::TextoQt(_("Presione F5 para comenzar a jugar")), 18,
-                         Renglon(buffer, alto * 8 / 10));
+    components::SetFontSize(p, puntos);
+    letras1_.AddCentered(p, creditos[0], puntos, Renglon(buffer, alto * 6 / 10));
+    letras1_.AddCentered(p, creditos[1], puntos, Renglon(buffer, alto * 7 / 10));
+    letras2_.AddCentered(p, creditos[2], puntos, Renglon(buffer, alto * 8 / 10));
     if (categorias > 0)
         letras1_.AddText(QString::asprintf(_("%d elementos en %d categorías"), elementos, categorias),
                          5, 5, 10, buffer.rect(), p);
@@ -206,22 +242,45 @@ void TPantallas::PrepararHighScore(QImage& buffer, const components::THighScore&
     p.setFont(fuente_);
     const QRect cliente = buffer.rect();
     const int w = buffer.width();
-    const QString encabezado = components::TextoQt(_("Mejores Puntajes"));
-    components::SetFontSize(p, 40);
-    letras1_.AddText(encabezado, (w - AnchoTexto(p, encabezado)) / 2, buffer.height() / 24, 40,
-                     cliente, p);
+    const int h = buffer.height();
+    const int tope = (h / 24) * 5;
+    const auto fuente = [&](int t) {
+        QFont f = fuente_;
+        f.setPixelSize(std::max(1, components::MulDiv(t, 96, 72)));
+        return f;
+    };
 
-    components::SetFontSize(p, 14);
-    const int tope = (buffer.height() / 24) * 5;
+    // The title between its line and the table's top.
+    const QString encabezado = components::TextoQt(_("Mejores Puntajes"));
+    const int puntosTitulo = MayorTamanoQueCabe(40, kMinimoTitulo, [&](int t) {
+        return Cabe(Medida(fuente(t), encabezado), QSize(w - 20, tope - h / 24 - 4));
+    });
+    components::SetFontSize(p, puntosTitulo);
+    letras1_.AddText(encabezado, (w - AnchoTexto(p, encabezado)) / 2, h / 24, puntosTitulo, cliente, p);
+
+    // Every row above the buttons, each name clear of its score.
+    std::vector<QString> nombres, puntos;
+    for (int i = 0; i < tabla.Count(); ++i) {
+        nombres.push_back(Puesto(i + 1, tabla.Entry(i).Name));
+        puntos.push_back(QString::number(tabla.Entry(i).Score));
+    }
+    const int puntosFila = MayorTamanoQueCabe(14, kMinimoRenglon, [&](int t) {
+        const QFontMetrics m(fuente(t));
+        if (tope + tabla.Count() * m.height() > h - kPieBotones) return false;
+        for (std::size_t i = 0; i < nombres.size(); ++i)
+            if (kXNombre + m.horizontalAdvance(nombres[i]) + m.averageCharWidth() >
+                w - kMargenPuntos - m.horizontalAdvance(puntos[i]))
+                return false;
+        return true;
+    });
+    components::SetFontSize(p, puntosFila);
     altoFila_ = p.fontMetrics().height();
     for (int i = 0; i < tabla.Count(); ++i) {
-        const components::THighScoreEntry& entrada = tabla.Entry(i);
         components::TAnimLetras& letras = i == posicionRecord ? letras1_ : letras2_;
         const int y = tope + i * altoFila_;
-        letras.AddText(Puesto(i + 1, entrada.Name), kXNombre, y, 14, cliente, p);
-        const QString puntos = QString::number(entrada.Score);
-        letras.AddText(puntos, w - kMargenPuntos - AnchoTexto(p, puntos), y, 14, cliente, p);
-        filas_.push_back({entrada.Level, y});
+        letras.AddText(nombres[i], kXNombre, y, puntosFila, cliente, p);
+        letras.AddText(puntos[i], w - kMargenPuntos - AnchoTexto(p, puntos[i]), y, puntosFila, cliente, p);
+        filas_.push_back({tabla.Entry(i).Level, y});
     }
     if (SonarEnBucle) SonarEnBucle(3);
 }
@@ -233,26 +292,36 @@ void TPantallas::DibujarHighScore(QImage& buffer, std::uint16_t cuadro) {
     const int k = Seno(static_cast<std::uint8_t>(2 * cuadro)) >> 3;
     const components::TColor color = rampa_->ColorAt(k);
     p.setFont(fuente_);
-    p.setPen(components::ToQColor(color ^ kMezclaRecord));
-    letras1_.Draw(p);
-    p.setPen(components::ToQColor(color));
-    letras2_.Draw(p);
+    // The colours cycle through tones close to the background's: an edge of
+    // the opposite lightness keeps every letter readable.
+    const auto dibujar = [&](components::TAnimLetras& letras, const QColor& c) {
+        letras.Contorno = qGray(c.rgb()) < 110 ? Qt::white : Qt::black;
+        p.setPen(c);
+        letras.Draw(p);
+    };
+    dibujar(letras1_, components::ToQColor(color ^ kMezclaRecord));
+    dibujar(letras2_, components::ToQColor(color));
     if (letras2_.Done) DibujarMarcas(p);
 }
 
 void TPantallas::DibujarMarcas(QPainter& canvas) {
+    // Rows lower than a mark get smaller marks, so rows never overlap.
+    const int lado = std::min(marca_.Height(), std::max(1, altoFila_));
+    const int ancho = marca_.Width() * lado / std::max(1, marca_.Height());
+    const int paso = kPasoMarcas * lado / std::max(1, marca_.Height());
     for (const TFilaRecord& fila : filas_) {
-        const int y = fila.Y + (altoFila_ - marca_.Height()) / 2;
+        const int y = fila.Y + (altoFila_ - lado) / 2;
         // Right to left; a level from a damaged file stops at the window's edge.
-        for (int j = 0, x = kXMarcas - kPasoMarcas; j <= fila.Nivel && x + marca_.Width() > 0;
-             ++j, x -= kPasoMarcas)
-            marca_.DrawAt(canvas, x, y);
+        for (int j = 0, x = kXMarcas - paso; j <= fila.Nivel && x + ancho > 0; ++j, x -= paso)
+            marca_.DrawRect(canvas, marca_.Bounds(), QRect(x, y, ancho, lado));
     }
 }
 
 // ---- Pause -----------------------------------------------------------------
 
-void TPantallas::PrepararPausa(const QImage& buffer) { NuevoTitulo(buffer, components::TextoQt(_("PAUSA")), 60); }
+void TPantallas::PrepararPausa(const QImage& buffer) {
+    NuevoTitulo(buffer, components::TextoQt(_("PAUSA")), 60, QSize(buffer.width() * 6 / 10, buffer.height() / 3));
+}
 
 void TPantallas::DibujarPausa(QImage& buffer, std::uint16_t cuadro) {
     CiclarColores(fondoPausa_, 7);
@@ -265,11 +334,17 @@ void TPantallas::DibujarPausa(QImage& buffer, std::uint16_t cuadro) {
     }
     const int w = buffer.width(), h = buffer.height();
     const int sw = titulo_->Width(), sh = titulo_->Height();
+    // The swing narrows where the window leaves less room, so both signs stay
+    // inside it and above the buttons.
+    const double vx = Vaiven(w - sw - 20);
+    const double vy = Vaiven(h - sh - 2 * kPieBotones - 20);
     const auto f = static_cast<std::uint8_t>(cuadro);
     const auto f4 = static_cast<std::uint8_t>(4 * f);
     const auto f2 = static_cast<std::uint8_t>(2 * f);
-    titulo_->DrawAt(p, (Seno(f4) + w - sw - 20) / 2, (Coseno(f4) + h - sh - 20) / 2);
-    titulo_->DrawAt(p, (w - Coseno(f2) - sw + 20) / 2, (h - Seno(f2) - sh + 20) / 2);
+    const auto x = [vx](int v) { return static_cast<int>(std::lround(vx * v)); };
+    const auto y = [vy](int v) { return static_cast<int>(std::lround(vy * v)); };
+    titulo_->DrawAt(p, (x(Seno(f4)) + w - sw - 20) / 2, (y(Coseno(f4)) + h - sh - 20) / 2);
+    titulo_->DrawAt(p, (w - x(Coseno(f2)) - sw + 20) / 2, (h - y(Seno(f2)) - sh + 20) / 2);
 }
 
 } // namespace app

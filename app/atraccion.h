@@ -65,7 +65,8 @@ private:
         int Y;
     };
 
-    void NuevoTitulo(const QImage& buffer, const QString& texto, int puntos);
+    // The sprite of a title in Arial bold, at most puntos, shrunk to fit lugar.
+    void NuevoTitulo(const QImage& buffer, const QString& texto, int puntos, const QSize& lugar);
     void DibujarFondo(QPainter& canvas, QImage& fondo, int k, int ox, int oy);
     void DibujarMarcas(QPainter& canvas);
 

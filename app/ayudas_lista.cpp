@@ -10,8 +10,6 @@ namespace app {
 
 namespace {
 
-// Room the list keeps free at the right of an entry.
-constexpr int kHolguraCelda = 12;
 constexpr int kMsPorCeldaResaltada = 3;
 constexpr std::uint16_t kBordePista = 2;
 
@@ -76,8 +74,8 @@ int DibujarPista(QImage& buffer, components::TGamma& gamma, const std::vector<in
 
 TPresionLista DecidirPresion(int i, Qt::MouseButton boton, const TEstadoLista& estado) {
     TPresionLista r;
-    if (i == estado.UltimaFila) {
-        // A second press before the gauge was redrawn.
+    if (estado.Doble && i == estado.UltimaFila) {
+        // The second press of a double click on the same entry.
         r.Marcar = estado.EsEntrada && !estado.Encontrada && estado.EncontrarDblClic;
         return r;
     }

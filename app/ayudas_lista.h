@@ -30,6 +30,9 @@ std::string Enmascarar(std::string_view texto);
 // the entry is unfound.
 QString TextoLista(const core::TEntrada& entrada, bool listaOculta);
 
+// Room the list keeps free at the right of an entry.
+inline constexpr int kHolguraCelda = 12;
+
 // Whether the entry's full text, in the list font, is wider than its cell
 // less 12 pixels, so that hovering it shows the whole text.
 bool TextoDesborda(const QString& texto, const QFont& fuenteLista, int anchoCelda);
@@ -55,7 +58,8 @@ int DibujarPista(QImage& buffer, components::TGamma& gamma, const std::vector<in
 
 // What a press on list cell i does while a round is played.
 struct TEstadoLista {
-    int UltimaFila = -1;        // the entry pressed last, until the gauge is redrawn
+    int UltimaFila = -1;        // the entry pressed last
+    bool Doble = false;         // this press is the second of a double click
     bool EsEntrada = false;     // cell i holds an entry
     bool Encontrada = false;    // that entry is found
     bool EncontrarDblClic = false;
@@ -63,7 +67,7 @@ struct TEstadoLista {
     bool OcultarLetras = false;
 };
 struct TPresionLista {
-    bool Marcar = false;     // the second press: mark the entry found without reward
+    bool Marcar = false;     // a double click: mark the entry found without reward
     bool Pista = false;      // right button: light up the entry's first letter
     bool Menu = false;       // left button: pop up the look-up menu
     bool Elegir = false;     // UltimaFila and FilaBusqueda := i

@@ -32,9 +32,8 @@ void TfmPrincipal::ConectarEventos() {
     pg->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoCelda(c); };
     pg->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { LiberacionCelda(c); };
     pg2->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoLista(c); };
-    pg2->OnMouseDownCell = [this](auto&, Qt::MouseButton b, auto, auto, auto, std::uint16_t c) {
-        PresionLista(c, b);
-    };
+    pg2->OnMouseDownCell = [this](auto&, Qt::MouseButton b, components::TShiftState s, auto, auto,
+                                  std::uint16_t c) { PresionLista(c, b, s.Double); };
     pg2->OnMouseUp = [this](auto&, Qt::MouseButton, auto, int, int) { PistaLetra = 0; };
 
     jgSopa->OnJugar = [this](components::TJuego&) { OnJugar(); };
@@ -74,7 +73,9 @@ void TfmPrincipal::ComandoAyuda() {
 
 void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
     using namespace components;
-    if (Esperando) {
+    // On a result without a record F5 plays again, like the green button;
+    // any other key or button goes on to the table.
+    if (Esperando && tecla != VK_F5) {
         TerminarEspera();
         return;
     }

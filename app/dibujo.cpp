@@ -84,7 +84,9 @@ void TfmPrincipal::paintEvent(QPaintEvent*) {
 
 void TfmPrincipal::Pintar(QPainter& pantalla) {
     if (PinturaEstatica) {
-        DibujarFondo(BackBuffer);
+        // Behind a dialog the board is not shown; a pause or attract screen
+        // stays as its last frame left it.
+        if (jgSopa->Estado() == components::tejJugar) DibujarFondo(BackBuffer);
     } else if (!animandoEntrada_ && Iconos.size() == kCantidadIconos) {
         QPainter p(&BackBuffer);
         auto icono = [&](int i, const QWidget* boton) { Iconos[i]->DrawAt(p, boton->x(), boton->y()); };
@@ -155,11 +157,12 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
     pg2->SetColCount(static_cast<std::uint16_t>(columnas));
     pg2->SetRowCount(static_cast<std::uint16_t>(filas));
 
+    AjustarFuenteLista();
     QPainter p(&CapaFija);
     p.setPen(Qt::black);
     p.setBackgroundMode(Qt::TransparentMode);
 
-    p.setFont(FuenteCelda(o.FontElem, AlturaLista(), false));
+    p.setFont(FuenteLista());
     const QFontMetrics metricasLista = p.fontMetrics();
     AnchosLista.assign(static_cast<std::size_t>(n), 0);
     for (int i = n - 1; i >= 0; --i) {
@@ -182,27 +185,33 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
             components::TextCentered(p, celda, letra);
     }
 
-    // The header line: how many words, the category, the mode.
-    const QFont arial = FuentePuntos(QStringLiteral("Arial"), 10);
-    p.setFont(arial);
-    QString texto = components::TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(n)) +
-                    QStringLiteral(" ");
-    int x = 10;
-    p.drawText(x, 10 + p.fontMetrics().ascent(), texto);
-    x += p.fontMetrics().horizontalAdvance(texto) + 10;
-    p.setFont(FuentePuntos(o.FontCat, 10));
+    // The header line: how many words, the category, the mode; on a narrow
+    // window it shrinks so that it ends before the difficulty marks.
+    const QString encuentre =
+        components::TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(n)) + QStringLiteral(" ");
     const QString categoria = DeAnsi(Categoria);
+    const QString modo = components::TextoQt(_(" de la lista a la derecha (Modo %s)"))
+                             .replace(QStringLiteral("%s"), NombreModo(Sopa->Modo));
+    const auto ancho = [&](int puntos) {
+        return QFontMetrics(FuentePuntos(QStringLiteral("Arial"), puntos)).horizontalAdvance(encuentre + modo) +
+               10 + QFontMetrics(FuentePuntos(o.FontCat, puntos)).horizontalAdvance(categoria);
+    };
+    const int libre = width() - kMargenMarcas - kPasoMarca * Sopa->Modo - 6 - 10;
+    const int puntos = MayorTamanoQueCabe(10, 5, [&](int t) { return ancho(t) <= libre; });
+    const QFont arial = FuentePuntos(QStringLiteral("Arial"), puntos);
+    p.setFont(arial);
+    int x = 10;
+    p.drawText(x, 10 + p.fontMetrics().ascent(), encuentre);
+    x += p.fontMetrics().horizontalAdvance(encuentre) + 10;
+    p.setFont(FuentePuntos(o.FontCat, puntos));
     p.drawText(x, 10 + p.fontMetrics().ascent(), categoria);
     x += p.fontMetrics().horizontalAdvance(categoria);
     p.setFont(arial);
-    texto = components::TextoQt(_(" de la lista a la derecha(Modo %s)"))
-                .replace(QStringLiteral("%s"), NombreModo(Sopa->Modo));
-    p.drawText(x, 10 + p.fontMetrics().ascent(), texto);
+    p.drawText(x, 10 + p.fontMetrics().ascent(), modo);
 }
 
 void TfmPrincipal::DibujarGauge() {
     const auto& o = data::Opciones;
-    UltimaFila = -1; // a gauge redraw ends a pending double-click on the list
     if (TiraGauge.isNull()) return;
     const int alto = TiraGauge.height();
     const int ancho = TiraGauge.width();

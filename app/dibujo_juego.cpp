@@ -90,7 +90,7 @@ void TfmPrincipal::DibujarJuego() {
     {
         QPainter p(&BackBuffer);
         // 7. Difficulty marks, right to left.
-        for (int k = 0; k <= Sopa->Modo; ++k) Iconos[kIconoMarca]->DrawAt(p, width() - 28 - 18 * k, 8);
+        for (int k = 0; k <= Sopa->Modo; ++k) Iconos[kIconoMarca]->DrawAt(p, width() - kMargenMarcas - kPasoMarca * k, 8);
         // 8. Letters in flight.
         if (!Animacion.Done) {
             p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
@@ -120,11 +120,9 @@ void TfmPrincipal::DibujarJuego() {
                 MostrarResultado();
             }
             if (jgSopa->Editando()) {
-                caja = QRect(0, 0, 200, 60);
-                caja.moveCenter(tablero.center());
-                caja.translate(0, 80);
+                caja = CajaNombre(tablero);
             } else if (Tiempo < 0 && Resultado && !(Cuadro & 16)) {
-                Resultado->DrawAt(p, tablero.left() + (tablero.width() - 300) / 2, (tablero.height() - 100) / 4);
+                Resultado->DrawAt(p, XResultado(tablero), (tablero.height() - 100) / 4);
             }
         }
     }
@@ -132,13 +130,18 @@ void TfmPrincipal::DibujarJuego() {
         // The name being typed, in a yellow-tinted box below the score.
         Gamma.Tint(BackBuffer, caja, components::clYellow);
         QPainter p(&BackBuffer);
-        p.setFont(FuentePuntos(QStringLiteral("Arial"), 16));
+        // A long name makes the text smaller, never a third line.
+        const QString titulo = components::TextoQt(_("Escriba su nombre"));
+        const QString nombre = NombreEscrito();
+        const int puntos = MayorTamanoQueCabe(16, 6, [&](int t) {
+            const QFontMetrics m(FuentePuntos(QStringLiteral("Arial"), t));
+            return std::max(m.horizontalAdvance(titulo), m.horizontalAdvance(nombre)) <= caja.width() - 6 &&
+                   2 * m.height() <= caja.height();
+        });
+        p.setFont(FuentePuntos(QStringLiteral("Arial"), puntos));
         p.setPen(Qt::black);
-        components::TextCenteredWrapped(
-            p, caja, components::TextoQt(_("Escriba su nombre")) + QStringLiteral("\r\n>") + DeAnsi(jgSopa->Texto) + "|");
-        if (Resultado)
-            Resultado->DrawAt(p, tablero.left() + (tablero.width() - 300) / 2,
-                              tablero.top() + (tablero.height() - 80) / 4);
+        components::TextCenteredWrapped(p, caja, titulo + QStringLiteral("\r\n") + nombre);
+        if (Resultado) Resultado->DrawAt(p, XResultado(tablero), tablero.top() + (tablero.height() - 80) / 4);
     }
     QPainter p(&BackBuffer);
     // 10. The gauge, blinking and ticking in the last 15 seconds.
@@ -153,6 +156,26 @@ void TfmPrincipal::DibujarJuego() {
     }
     // 11. The full text of a hovered entry too long for its cell.
     DibujarFilaEncima(p);
+}
+
+QString TfmPrincipal::NombreEscrito() const {
+    return QStringLiteral(">") + DeAnsi(jgSopa->Texto) + QStringLiteral("|");
+}
+
+// The box is 200 x 60 below the board's centre; a long name widens it, up to
+// the board's width, before its text has to shrink.
+QRect TfmPrincipal::CajaNombre(const QRect& tablero) const {
+    const int ancho = QFontMetrics(FuentePuntos(QStringLiteral("Arial"), 12)).horizontalAdvance(NombreEscrito()) + 12;
+    QRect caja(0, 0, std::clamp(ancho, 200, std::max(200, tablero.width())), 60);
+    caja.moveCenter(tablero.center());
+    return caja.translated(0, 80);
+}
+
+// The result message, centred on the board; on a board narrower than it, it
+// overhangs both sides but never leaves the window.
+int TfmPrincipal::XResultado(const QRect& tablero) const {
+    const int x = tablero.left() + (tablero.width() - Resultado->Width()) / 2;
+    return std::clamp(x, 2, std::max(2, width() - Resultado->Width() - 2));
 }
 
 void TfmPrincipal::AnimarEntrada() {
@@ -214,10 +237,10 @@ void TfmPrincipal::VolarPalabra(int indice) {
     const QString texto = DeAnsi(entrada.Texto);
     QImage lienzo(1, 1, components::kDefaultFormat);
     QPainter p(&lienzo);
-    p.setFont(FuenteCelda(o.FontElem, AlturaLista(), false));
+    p.setFont(FuenteLista());
     std::vector<int> posiciones;
     components::LetterOffsets(p, texto, posiciones);
-    const int puntosLista = PuntosCelda(AlturaLista());
+    const int puntosLista = std::max(1, components::MulDiv(FuenteLista().pixelSize(), 72, 96));
     const int puntosTablero = PuntosCelda(AlturaTablero());
     p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
     const QFontMetrics tablero = p.fontMetrics();

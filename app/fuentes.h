@@ -31,6 +31,14 @@ inline QFont FuenteCelda(const std::string& familia, int altoCelda, bool negrita
     return f;
 }
 
+// The largest size from maximo down to minimo at which cabe(size) holds, or
+// minimo when none does: texts shrink to fit their place on small windows.
+template <typename Cabe> int MayorTamanoQueCabe(int maximo, int minimo, Cabe cabe) {
+    for (int t = maximo; t > minimo; --t)
+        if (cabe(t)) return t;
+    return minimo;
+}
+
 // The size in points of a font FuenteCelda makes.
 inline int PuntosCelda(int altoCelda) { return std::max(1, components::MulDiv(altoCelda * 7 / 8, 72, 96)); }
 

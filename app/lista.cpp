@@ -7,6 +7,7 @@
 #include "app/principal.h"
 
 #include "components/ansi.h"
+#include "components/graficos.h"
 #include "data/globales.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QPainter>
 
 namespace app {
+
+using components::DeAnsi;
 
 const core::TEntrada* TfmPrincipal::EntradaLista(int i) const {
     if (!Sopa || i < 0 || i >= Sopa->Colocadas || i >= static_cast<int>(Sopa->Palabras().size())) return nullptr;
@@ -25,7 +28,32 @@ QString TfmPrincipal::TextoLista(int i) const {
     return app::TextoLista(Sopa->Palabras()[static_cast<std::size_t>(i)], ListaOculta);
 }
 
-QFont TfmPrincipal::FuenteLista() const { return FuenteCelda(data::Opciones.FontElem, AlturaLista(), false); }
+QFont TfmPrincipal::FuenteLista() const {
+    QFont f(DeAnsi(data::Opciones.FontElem));
+    f.setPixelSize(pixelesLista_);
+    return f;
+}
+
+// The list's font fills its rows, but no more than lets the longest entry fit
+// its column (the full text of a hovered entry is then never needed), and
+// never below a size where accents still read.
+void TfmPrincipal::AjustarFuenteLista() {
+    const int maximo = std::max(1, AlturaLista() * 7 / 8);
+    const int minimo = std::min(maximo, kMinimoFuenteLista);
+    const int anchoUtil = pg2->CellBounds(0).width() - kHolguraCelda;
+    QStringList textos;
+    for (int i = 0; Sopa && i < Sopa->Colocadas && i < static_cast<int>(Sopa->Palabras().size()); ++i) {
+        textos << DeAnsi(Sopa->Palabras()[static_cast<std::size_t>(i)].Texto) << TextoLista(i);
+    }
+    QFont f(DeAnsi(data::Opciones.FontElem));
+    pixelesLista_ = MayorTamanoQueCabe(maximo, minimo, [&](int pixeles) {
+        f.setPixelSize(pixeles);
+        const QFontMetrics m(f);
+        for (const QString& t : textos)
+            if (m.horizontalAdvance(t) > anchoUtil) return false;
+        return true;
+    });
+}
 
 void TfmPrincipal::DibujarFilaEncima(QPainter& canvas) {
     if (!EntradaLista(FilaEncima)) return;
@@ -49,12 +77,13 @@ void TfmPrincipal::MovimientoLista(int i) {
     pg2->setCursor(CursorLista(o.Busquedas, entrada != nullptr, o.OcultarLetras, hallada));
 }
 
-void TfmPrincipal::PresionLista(int i, Qt::MouseButton boton) {
+void TfmPrincipal::PresionLista(int i, Qt::MouseButton boton, bool doble) {
     if (jgSopa->Estado() != components::tejJugar || !Sopa) return;
     const auto& o = data::Opciones;
     const core::TEntrada* entrada = EntradaLista(i);
     TEstadoLista estado;
     estado.UltimaFila = UltimaFila;
+    estado.Doble = doble;
     estado.EsEntrada = entrada != nullptr;
     estado.Encontrada = entrada && entrada->Palab->Encontrada;
     estado.EncontrarDblClic = o.EncontrarDblClic;

@@ -34,6 +34,10 @@ void TfmPrincipal::OnPausa() {
     inicioPausa_ = data::Tick();
     jgSopa->SetEstado(components::tejPausa);
     Pantallas->PrepararPausa(BackBuffer);
+    // The pause screen shows at once: a message box may open over it before
+    // the next tick (a look-up whose browser does not start).
+    Pantallas->DibujarPausa(BackBuffer, Cuadro);
+    repaint();
 }
 
 // Back to the round; the clock stands still while paused, so the paused time

@@ -76,6 +76,12 @@ inline constexpr int kNinguna = 2000;
 inline constexpr int kSobreVentana = 1255;
 inline constexpr int kTrasOculta = 1000;
 inline constexpr int kLimiteCelda = 400;
+// The difficulty marks of a round, right to left: the first this far from the
+// client's right edge, each one step left of the last.
+inline constexpr int kMargenMarcas = 28;
+inline constexpr int kPasoMarca = 18;
+// The word list's smallest font in pixels, where accents still read.
+inline constexpr int kMinimoFuenteLista = 12;
 
 // The main window's name, which names its placement section in "sopa.ini".
 inline constexpr const char* kNombreVentana = "fmPrincipal";
@@ -197,10 +203,12 @@ public:
     // Entry i of the list, or nullptr when cell i holds none.
     const core::TEntrada* EntradaLista(int i) const;
     QString TextoLista(int i) const;
+    // The list's font, chosen for the current puzzle and layout.
     QFont FuenteLista() const;
+    void AjustarFuenteLista();
     void DibujarFilaEncima(QPainter& canvas);
     void MovimientoLista(int i);
-    void PresionLista(int i, Qt::MouseButton boton);
+    void PresionLista(int i, Qt::MouseButton boton, bool doble);
     // mensajes.cpp
     int MostrarMensaje(components::TMsgBox& caja, const QString& texto);
     // Runs a modal dialog with the tick stopped and static painting on.
@@ -257,6 +265,9 @@ private:
     // dibujo.cpp
     void Pintar(QPainter& pantalla);
     void DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color);
+    QString NombreEscrito() const;
+    QRect CajaNombre(const QRect& tablero) const;
+    int XResultado(const QRect& tablero) const;
 
 public:
     // ---- Pictures and sounds ----
@@ -280,6 +291,7 @@ private:
     bool primerMaquetado_ = true;
     bool animandoEntrada_ = false;
     bool animarEntrada_ = true;
+    int pixelesLista_ = 12;
     std::uint32_t inicioPausa_ = 0; // when the round was paused
     // The look-up menu of a list entry that a second press could still mark,
     // held back for the double-click interval so that press reaches the list.

@@ -36,7 +36,7 @@ int LetterOffsets(QPainter& canvas, const QString& text, std::vector<int>& offse
     return offsets.back();
 }
 
-void TAnimLetra::Draw(QPainter& canvas) {
+void TAnimLetra::Draw(QPainter& canvas, const QColor& contorno) {
     QPoint posicion;
     int size;
     if (Steps > 0) {
@@ -50,7 +50,15 @@ void TAnimLetra::Draw(QPainter& canvas) {
     }
     SetFontSize(canvas, size);
     // The position is the text's top-left corner, not its baseline.
-    canvas.drawText(posicion.x(), posicion.y() + canvas.fontMetrics().ascent(), Letter);
+    const QPoint base(posicion.x(), posicion.y() + canvas.fontMetrics().ascent());
+    if (contorno.isValid()) {
+        const QPen pluma = canvas.pen();
+        canvas.setPen(contorno);
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            canvas.drawText(base + d, Letter);
+        canvas.setPen(pluma);
+    }
+    canvas.drawText(base, Letter);
 }
 
 TAnimLetras::TAnimLetras(int capacity) { letras_.reserve(std::max(0, capacity) + 1); }
@@ -128,7 +136,7 @@ void TAnimLetras::Draw(QPainter& canvas) {
         QFont font = canvas.font();
         font.setFamily(letra->FontName.isEmpty() ? FontName : letra->FontName);
         canvas.setFont(font);
-        letra->Draw(canvas);
+        letra->Draw(canvas, Contorno);
         if (!letra->Done) Done = false;
     }
 }

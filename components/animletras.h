@@ -7,6 +7,7 @@
 // layout is made for, whatever the canvas's own resolution.
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -31,7 +32,8 @@ public:
 
     // One frame at the painter's current font face: on the way while Steps is
     // above 0 (size held to 1..80), then at the target with the final size.
-    void Draw(QPainter& canvas);
+    // A valid contorno first draws a one-pixel edge of that colour around it.
+    void Draw(QPainter& canvas, const QColor& contorno = QColor());
 };
 
 class TAnimLetras {
@@ -42,6 +44,9 @@ public:
     // the owner to set.
     bool Done = false;
     QString FontName = QStringLiteral("Arial");
+    // When valid, every letter gets a one-pixel edge of this colour, so it
+    // reads over any background whatever colour it is drawn in.
+    QColor Contorno;
 
     int Count() const { return static_cast<int>(letras_.size()); }
     TAnimLetra& Letra(int i) const { return *letras_.at(i); }

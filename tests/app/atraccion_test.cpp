@@ -6,7 +6,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -209,6 +211,98 @@ TEST_F(Pantallas, LaPausaDibujaDosVecesElLetreroDondeDicenLasTablas) {
             for (int x = 0; x < w; ++x)
                 if (buffer.pixel(x, y) == qRgb(255, 0, 255)) tinta |= QRect(x, y, 1, 1);
         EXPECT_EQ(tinta, opaco.translated(uno) | opaco.translated(dos)) << cuadro;
+    }
+}
+
+
+// Every screen fits every window the game allows, from 358 x 300 up: texts
+// shrink to fit their band and nothing overlaps or leaves the window.
+const QSize kVentanas[] = {QSize(358, 300), QSize(400, 330), QSize(623, 497), QSize(1600, 1000)};
+constexpr int kPie = 34; // the command buttons' strip
+
+// Where a letter's ink ends to the right once it has arrived.
+int Derecha(const components::TAnimLetra& l) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(components::MulDiv(l.FinalSize, 96, 72));
+    f.setBold(true);
+    f.setItalic(true);
+    return l.Target.x() + QFontMetrics(f).horizontalAdvance(l.Letter);
+}
+
+int Abajo(const components::TAnimLetra& l) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(components::MulDiv(l.FinalSize, 96, 72));
+    return l.Target.y() + QFontMetrics(f).height();
+}
+
+TEST_F(Pantallas, LaTablaCabeEnCadaVentana) {
+    components::THighScore tabla(carpeta.Ruta("t.rec"), 15);
+    for (int i = 0; i < 15; ++i) tabla.AddScore("WWWWWWWWWWWWWWWWWWWW (20x20)", 9999999 - i, 2);
+    for (const QSize v : kVentanas) {
+        SCOPED_TRACE(testing::Message() << v.width() << "x" << v.height());
+        QImage b(v, QImage::Format_RGB32);
+        app::TPantallas pantallas(fondo, pausa, capa, marca);
+        pantallas.PrepararHighScore(b, tabla, 3);
+        // The title, then the rows: one in the first set, fourteen in the second.
+        std::map<int, std::vector<const components::TAnimLetra*>> filas;
+        int finTitulo = 0;
+        for (const components::TAnimLetras* set : {&pantallas.Letras1(), &pantallas.Letras2()})
+            for (int i = 0; i < set->Count(); ++i) {
+                const components::TAnimLetra& l = set->Letra(i);
+                EXPECT_GE(l.Target.x(), 0);
+                EXPECT_LE(Derecha(l), v.width());
+                if (set == &pantallas.Letras1() && i < 16) finTitulo = std::max(finTitulo, Abajo(l));
+                else filas[l.Target.y()].push_back(&l);
+            }
+        ASSERT_EQ(filas.size(), 15u);
+        EXPECT_LE(finTitulo, filas.begin()->first);
+        const auto& ultima = filas.rbegin()->second;
+        EXPECT_LE(Abajo(*ultima.front()), v.height() - kPie);
+        for (auto& [y, letras] : filas) {
+            std::sort(letras.begin(), letras.end(),
+                      [](auto* a, auto* b) { return a->Target.x() < b->Target.x(); });
+            for (std::size_t k = 1; k < letras.size(); ++k)
+                EXPECT_LE(Derecha(*letras[k - 1]), letras[k]->Target.x() + 1) << "row at " << y;
+        }
+    }
+}
+
+TEST_F(Pantallas, ElTituloYLosCreditosCabenEnCadaVentana) {
+    for (const QSize v : kVentanas) {
+        SCOPED_TRACE(testing::Message() << v.width() << "x" << v.height());
+        QImage b(v, QImage::Format_RGB32);
+        app::TPantallas pantallas(fondo, pausa, capa, marca);
+        pantallas.PrepararPresentacion(b, QStringLiteral("Tuvi - La Sopa \r\nde Letras 2.51"), 1693, 41);
+        const components::TMultiBitmap* titulo = pantallas.Titulo();
+        ASSERT_TRUE(titulo);
+        EXPECT_LE(titulo->Width(), v.width() - 20);
+        EXPECT_LE(titulo->Height(), v.height() / 2 - 60);
+        for (const components::TAnimLetras* set : {&pantallas.Letras1(), &pantallas.Letras2()})
+            for (int i = 0; i < set->Count(); ++i) {
+                EXPECT_GE(set->Letra(i).Target.x(), 0);
+                EXPECT_LE(Derecha(set->Letra(i)), v.width());
+            }
+    }
+}
+
+TEST_F(Pantallas, LaPausaNoSaleDeLaVentanaNiTapaLosBotones) {
+    pausa.setColorTable(QList<QRgb>(256, qRgb(255, 0, 255)));
+    for (const QSize v : {QSize(358, 300), QSize(400, 330), QSize(623, 497)}) {
+        SCOPED_TRACE(testing::Message() << v.width() << "x" << v.height());
+        QImage b(v, QImage::Format_RGB32);
+        app::TPantallas pantallas(fondo, pausa, capa, marca);
+        pantallas.PrepararPausa(b);
+        const QRect permitido(0, 0, v.width(), v.height() - kPie);
+        for (int cuadro = 0; cuadro < 256; cuadro += 4) {
+            b.fill(Qt::white);
+            pantallas.DibujarPausa(b, static_cast<std::uint16_t>(cuadro));
+            QRect tinta;
+            for (int y = 0; y < v.height(); ++y)
+                for (int x = 0; x < v.width(); ++x)
+                    if (b.pixel(x, y) == qRgb(255, 0, 255)) tinta |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(tinta.isEmpty());
+            EXPECT_TRUE(permitido.contains(tinta)) << cuadro;
+        }
     }
 }
 

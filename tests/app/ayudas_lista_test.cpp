@@ -106,29 +106,35 @@ TEST(AyudasLista, LaPistaRealzaSusCeldasYAdelantaElReloj) {
 TEST(AyudasLista, DecidirPresion) {
     struct Caso {
         int i, ultima;
+        bool doble;
         Qt::MouseButton boton;
         bool entrada, encontrada, dblClic, busquedas, ocultar;
         bool marcar, pista, menu, elegir;
     };
     const auto L = Qt::LeftButton, R = Qt::RightButton;
     const Caso casos[] = {
-        // Second press on the same entry.
-        {3, 3, L, true, false, true, true, false, true, false, false, false},
-        {3, 3, R, true, false, true, true, false, true, false, false, false},
-        {3, 3, L, true, true, true, true, false, false, false, false, false}, // already found
-        {3, 3, L, true, false, false, true, false, false, false, false, false}, // double click off
-        {3, 3, L, false, false, true, true, false, false, false, false, false}, // empty cell
+        // The second press of a double click on the same entry.
+        {3, 3, true, L, true, false, true, true, false, true, false, false, false},
+        {3, 3, true, R, true, false, true, true, false, true, false, false, false},
+        {3, 3, true, L, true, true, true, true, false, false, false, false, false}, // already found
+        {3, 3, true, L, true, false, false, true, false, false, false, false, false}, // double click off
+        {3, 3, true, L, false, false, true, true, false, false, false, false, false}, // empty cell
+        // A single press on the entry pressed last is a first press again.
+        {3, 3, false, L, true, false, true, true, false, false, false, true, true},
+        // A double click whose first press was on another entry.
+        {3, 2, true, L, true, false, true, true, false, false, false, true, true},
         // A first press.
-        {3, -1, R, true, false, true, false, false, false, true, false, true},
-        {3, 2, L, true, false, true, true, false, false, false, true, true},
-        {3, 2, L, true, false, true, true, true, false, false, false, true},  // hidden, unfound
-        {3, 2, L, true, true, true, true, true, false, false, true, true},    // hidden, found
-        {3, 2, L, true, true, true, false, false, false, false, false, true},  // look-ups off
-        {9, 2, R, false, false, true, true, false, false, false, false, true}, // empty cell
+        {3, -1, false, R, true, false, true, false, false, false, true, false, true},
+        {3, 2, false, L, true, false, true, true, false, false, false, true, true},
+        {3, 2, false, L, true, false, true, true, true, false, false, false, true},  // hidden, unfound
+        {3, 2, false, L, true, true, true, true, true, false, false, true, true},    // hidden, found
+        {3, 2, false, L, true, true, true, false, false, false, false, false, true},  // look-ups off
+        {9, 2, false, R, false, false, true, true, false, false, false, false, true}, // empty cell
     };
     for (const auto& c : casos) {
         app::TEstadoLista e;
         e.UltimaFila = c.ultima;
+        e.Doble = c.doble;
         e.EsEntrada = c.entrada;
         e.Encontrada = c.encontrada;
         e.EncontrarDblClic = c.dblClic;

@@ -102,15 +102,19 @@ TEST_F(ListaVentana, ElDobleClicTachaSinPremioYLaUltimaGana) {
     EXPECT_EQ(w->Animacion.Count(), animaciones);
     EXPECT_EQ(w->UltimaFila, 0);
 
-    // Two single presses with a gauge redraw between them mark nothing.
+    // Two single presses are no double click, however quick.
     QTest::mouseClick(w->pg2, Qt::LeftButton, {}, Fila(*w, 1));
-    w->DibujarGauge();
     QTest::mouseClick(w->pg2, Qt::LeftButton, {}, Fila(*w, 1));
     EXPECT_FALSE(sopa.Palabras()[1].Palab->Encontrada);
 
+    // The once-a-second redraw may fall between the two clicks of a double
+    // click: the platform's double click still marks.
     for (int i = 1; i < sopa.Colocadas; ++i) {
+        QTest::mouseClick(w->pg2, Qt::LeftButton, {}, Fila(*w, i));
         w->DibujarGauge();
-        DobleClic(*w, i);
+        w->jgSopa->Bucle();
+        QTest::mouseDClick(w->pg2, Qt::LeftButton, {}, Fila(*w, i));
+        QTest::mouseRelease(w->pg2, Qt::LeftButton, {}, Fila(*w, i));
         EXPECT_TRUE(sopa.Palabras()[static_cast<std::size_t>(i)].Palab->Encontrada) << i;
     }
     EXPECT_EQ(data::Puntos, 0);
@@ -125,7 +129,6 @@ TEST_F(ListaVentana, ConBusquedasElDobleClicTachaSinAbrirElMenu) {
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     EXPECT_FALSE(w->mnxBusqueda->isVisible());
     // A found entry has nothing left to mark: its menu opens at once.
-    w->DibujarGauge();
     QTest::mousePress(w->pg2, Qt::LeftButton, {}, Fila(*w, 0));
     EXPECT_TRUE(w->mnxBusqueda->isVisible());
     w->mnxBusqueda->close();
@@ -159,7 +162,6 @@ TEST_F(ListaVentana, LaManoYElMenuSoloDondeSePuedeBuscar) {
         Mover(w->pg2, Fila(*w, w->Sopa->Colocadas));
         EXPECT_EQ(w->pg2->cursor().shape(), Qt::ArrowCursor);
 
-        w->DibujarGauge();
         QTest::mousePress(w->pg2, Qt::LeftButton, {}, Fila(*w, 0));
         EXPECT_EQ(MenuAbierto(*w), c.mano);
         w->mnxBusqueda->close();
@@ -212,8 +214,7 @@ TEST_F(ListaVentana, ElMenuAbreLaDireccionCodificadaYPausa) {
     QTest::keyClick(w.get(), Qt::Key_Pause);
     ASSERT_EQ(w->jgSopa->Estado(), tejJugar);
     items[3]->trigger(); // the dictionary
-    EXPECT_EQ(w->url1.Url,
-              QStringLiteral("https://buscon.rae.es/draeI/SrvltConsulta?TIPO_BUS=3&LEMA=A%26B%20%231%20%22x%22"));
+    EXPECT_EQ(w->url1.Url, QStringLiteral("https://dle.rae.es/a%26b%20%231%20%22x%22"));
     EXPECT_EQ(w->jgSopa->Estado(), tejPausa);
 
     QTest::keyClick(w.get(), Qt::Key_Pause);
@@ -224,3 +225,37 @@ TEST_F(ListaVentana, ElMenuAbreLaDireccionCodificadaYPausa) {
 }
 
 } // namespace
+
+// The list's font lets every entry fit its column, at any window size, down
+// to a smallest size where accents still read; below that the full text of a
+// hovered entry helps.
+TEST_F(ListaVentana, LaFuenteDeLaListaHaceCaberCadaEntrada) {
+    carpeta.Escribir("Prueba.tsl",
+                     "[_Opciones]\r\nTamanoSopa=14\r\nUsaTmp=0\r\nOcultarPal=0\r\nModos=1\r\n"
+                     "[LARGAS]\r\nIMPERMEABLE\r\nARCHIPI\xC9LAGO\r\nBUENOS AIRES\r\nCORTAU\xD1" "AS\r\n"
+                     "PARACAIDISTA\r\nLAVAPLATOS\r\nSOL\r\nLA\xDA" "D\r\n\xD3RGANO\r\n");
+    auto w = Abrir();
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_GT(w->Sopa->Colocadas, 5);
+    for (const QSize tamano : {QSize(623, 497), QSize(955, 800), QSize(1600, 1000), QSize(400, 330)}) {
+        w->resize(tamano);
+        SCOPED_TRACE(testing::Message() << tamano.width() << "x" << tamano.height());
+        const QFont fuente = w->FuenteLista();
+        const QFontMetrics m(fuente);
+        const int ancho = w->pg2->CellBounds(0).width();
+        EXPECT_LE(fuente.pixelSize(), w->AlturaLista() * 7 / 8);
+        EXPECT_GE(fuente.pixelSize(), std::min(12, w->AlturaLista() * 7 / 8));
+        int anchoMayor = 0;
+        for (int i = 0; i < w->Sopa->Colocadas; ++i) anchoMayor = std::max(anchoMayor, m.horizontalAdvance(w->TextoLista(i)));
+        if (fuente.pixelSize() > 12) {
+            EXPECT_LE(anchoMayor, ancho - 12);
+        } else {
+            // At the smallest size an entry may still overflow; then hovering shows it.
+            for (int i = 0; i < w->Sopa->Colocadas; ++i)
+                if (m.horizontalAdvance(w->TextoLista(i)) > ancho - 12) {
+                    Mover(w->pg2, Fila(*w, i));
+                    EXPECT_EQ(w->FilaEncima, i);
+                }
+        }
+    }
+}

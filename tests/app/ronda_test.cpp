@@ -64,12 +64,30 @@ TEST_F(Ronda, SeJuegaEnteraConElMouse) {
     EXPECT_TRUE(w->Esperando);
     ASSERT_TRUE(w->Resultado);
     EXPECT_EQ(w->Resultado->Height(), 160);
-    // F5 now asks nothing: the key goes straight to the table.
+    // Any other key goes on to the table.
     Contestador cajas;
-    QTest::keyClick(w.get(), Qt::Key_F5);
+    QTest::keyClick(w.get(), Qt::Key_Space);
     EXPECT_TRUE(cajas.Textos().empty());
     EXPECT_EQ(w->jgSopa->Estado(), tejHighScore);
     EXPECT_FALSE(w->Esperando);
+}
+
+// F5 on "Lo siento" plays again at once, as the green button does.
+TEST_F(Ronda, F5TrasElResultadoEmpiezaOtraRonda) {
+    auto w = Abrir();
+    for (int i = 0; i < 15; ++i) w->HighScore->AddScore("X", 900000, 0);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    const core::TSopa* primera = w->Sopa.get();
+    for (int i = 0; i < w->Sopa->Colocadas; ++i) Marcar(*w, *w->Sopa->Palabras()[static_cast<std::size_t>(i)].Palab);
+    HastaElResultado(*w);
+    ASSERT_TRUE(w->Esperando);
+    Contestador cajas;
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    EXPECT_TRUE(cajas.Textos().empty());
+    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
+    EXPECT_NE(w->Sopa.get(), primera);
+    EXPECT_FALSE(w->Esperando);
+    EXPECT_FALSE(w->Terminada);
 }
 
 TEST_F(Ronda, UnFalloNoPuntuaYLanzaDosSignos) {
