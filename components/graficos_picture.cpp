@@ -43,8 +43,12 @@ bool BmpCutShort(const QByteArray& d) {
     }
     const bool packed = compression == 0 || compression == 3 || compression == 6;
     if (!packed || width <= 0) return false;
+    // width < 2^31 and bits < 2^16 keep the stride well inside 64 bits; the
+    // product with the height need not be, so it is compared by division.
     const long long stride = ((width * bits + 31) / 32) * 4;
-    return static_cast<long long>(d.size()) < static_cast<long long>(offBits) + stride * height;
+    const long long datos = static_cast<long long>(d.size()) - static_cast<long long>(offBits);
+    if (datos < 0) return true;
+    return stride > 0 && height > datos / stride;
 }
 
 [[noreturn]] void Fail(const char* format, const QString& fileName, const QString& reason = {}) {
@@ -62,19 +66,18 @@ QByteArray ReadWhole(const QString& fileName) {
     return bytes;
 }
 
-QImage LoadBmp(const QString& fileName) {
-    const QByteArray bytes = ReadWhole(fileName);
-    if (BmpCutShort(bytes)) Fail(_("La imagen \"%1\" está dañada o incompleta."), fileName);
+} // namespace
+
+QImage DecodeBmp(const QByteArray& bytes) {
+    if (BmpCutShort(bytes)) throw EPictureError("");
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "BMP");
     QImage image = reader.read();
-    if (image.isNull()) Fail(_("La imagen \"%1\" está dañada o incompleta."), fileName, reader.errorString());
+    if (image.isNull()) throw EPictureError(reader.errorString().toStdString());
     if (image.depth() <= 8) image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }
-
-} // namespace
 
 std::optional<QImage> LoadPicture(const QString& fileName, const TProgressHandler& progress) {
     const QString extension = QFileInfo(fileName).suffix().toUpper();
@@ -86,7 +89,13 @@ std::optional<QImage> LoadPicture(const QString& fileName, const TProgressHandle
             Fail(_("La imagen \"%1\" está dañada o incompleta."), fileName, QString::fromUtf8(e.what()));
         }
     }
-    if (extension == QLatin1String("BMP")) return LoadBmp(fileName);
+    if (extension == QLatin1String("BMP")) {
+        try {
+            return DecodeBmp(ReadWhole(fileName));
+        } catch (const EPictureError& e) {
+            Fail(_("La imagen \"%1\" está dañada o incompleta."), fileName, QString::fromUtf8(e.what()));
+        }
+    }
     return std::nullopt;
 }
 

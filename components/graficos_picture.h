@@ -15,4 +15,9 @@ namespace components {
 // truncated file throws EPictureError naming the file.
 std::optional<QImage> LoadPicture(const QString& fileName, const TProgressHandler& progress = {});
 
+// Decodes a whole BMP file held in memory; palette pictures come out in the
+// default format. A corrupt or cut-short file throws EPictureError with the
+// reader's reason (empty when the data is shorter than its header says).
+QImage DecodeBmp(const QByteArray& data);
+
 } // namespace components

@@ -12,8 +12,16 @@ namespace components {
 
 namespace {
 
-// Pictures beyond this many pixels are refused rather than allocated.
-constexpr unsigned long long kMaxPixels = 100ull * 1000 * 1000;
+// Pictures beyond this many pixels are refused from their header, before any
+// pixel memory is spent: 256 MiB of 32-bit pixels, the most Qt's own readers
+// allocate for one picture.
+constexpr unsigned long long kMaxPixels = 64ull << 20;
+// What libjpeg itself may allocate: a progressive picture keeps all its
+// coefficients in memory until the last scan.
+constexpr long kMaxMemoriaJpeg = 256l << 20;
+// Real progressive pictures have a dozen scans; thousands of tiny ones would
+// make decoding crawl.
+constexpr int kMaxPasadas = 500;
 
 // libjpeg's default error handler ends the process; this one jumps back to
 // the decoder with the message.
@@ -26,6 +34,15 @@ struct ErrorManager {
 extern "C" void JumpOnError(j_common_ptr cinfo) {
     auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// libjpeg reports its progress here, scan by scan.
+extern "C" void CountScans(j_common_ptr cinfo) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number <= kMaxPasadas) return;
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    std::snprintf(errors->message, sizeof errors->message, "%s", _("la imagen tiene demasiadas pasadas"));
     std::longjmp(errors->jump, 1);
 }
 
@@ -55,6 +72,7 @@ bool Decode(const QByteArray& data, QImage& image, const TProgressHandler& progr
             char (&message)[JMSG_LENGTH_MAX]) {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
+    jpeg_progress_mgr scans;
     cinfo.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = JumpOnError;
     errors.pub.emit_message = StopAtDamage;
@@ -64,18 +82,27 @@ bool Decode(const QByteArray& data, QImage& image, const TProgressHandler& progr
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxMemoriaJpeg;
+    scans.progress_monitor = CountScans;
+    cinfo.progress = &scans;
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
-    jpeg_start_decompress(&cinfo);
-
+    // The header gives the size: a picture too large is refused before
+    // decompression starts allocating for it.
+    jpeg_calc_output_dimensions(&cinfo);
     const unsigned long long pixels = 1ull * cinfo.output_width * cinfo.output_height;
-    if (pixels <= kMaxPixels)
-        image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                       QImage::Format_RGB32);
-    if (pixels > kMaxPixels || image.isNull()) {
+    if (pixels > kMaxPixels) {
+        jpeg_destroy_decompress(&cinfo);
+        std::snprintf(message, sizeof message, "%s", _("la imagen es demasiado grande"));
+        return false;
+    }
+    jpeg_start_decompress(&cinfo);
+    image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
+                   QImage::Format_RGB32);
+    if (image.isNull()) {
         jpeg_destroy_decompress(&cinfo);
         std::snprintf(message, sizeof message, "%s", _("la imagen es demasiado grande"));
         return false;

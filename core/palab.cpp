@@ -10,9 +10,9 @@ namespace {
 constexpr std::uint8_t Opuesta(std::uint8_t d) { return (d + 4) & 7; }
 
 // How many cells a straight run from c in direction d has, c included.
-std::size_t Alcance(const TRejilla& r, TCelda c, std::uint8_t d) {
-    const int fila = c / r.ancho, col = c % r.ancho;
-    const int arriba = fila, abajo = r.alto - 1 - fila, izquierda = col, derecha = r.ancho - 1 - col;
+std::size_t CalcularAlcance(std::uint8_t ancho, std::uint8_t alto, TCelda c, std::uint8_t d) {
+    const int fila = c / ancho, col = c % ancho;
+    const int arriba = fila, abajo = alto - 1 - fila, izquierda = col, derecha = ancho - 1 - col;
     int pasos;
     switch (d & 7) {
     case 0: pasos = arriba; break;
@@ -32,14 +32,26 @@ std::size_t Alcance(const TRejilla& r, TCelda c, std::uint8_t d) {
 bool Cabe(const TRejilla& r, TCelda c, std::uint8_t d, std::string_view letras,
           bool primeraVacia, bool ultimaVacia) {
     const std::size_t n = letras.size();
-    if (n > Alcance(r, c, d)) return false; // runs off the grid: no need to walk it
+    if (r.Gastar(1) || n > r.Alcance(c, d)) return false; // runs off the grid: no need to walk it
     TCelda p = c;
     for (std::size_t i = 0; i < n; ++i) {
         const bool exige = (i == 0 && primeraVacia) || (i == n - 1 && ultimaVacia);
-        if (p == SinCelda || !r.Acepta(p, letras[i], exige)) return false;
+        if (p == SinCelda || !r.Acepta(p, letras[i], exige)) {
+            r.Gastar(std::int64_t(i));
+            return false;
+        }
         p = r.Paso(p, d);
     }
-    return true;
+    return !r.Gastar(std::int64_t(n));
+}
+
+// The longest straight run in direction d anywhere on the grid.
+std::size_t RectaMasLarga(const TRejilla& r, std::uint8_t d) {
+    switch (d & 7) {
+    case 2: case 6: return r.ancho;
+    case 0: case 4: return r.alto;
+    default: return std::min(r.ancho, r.alto);
+    }
 }
 
 void Trazar(const TRejilla& r, TCelda c, std::uint8_t d, std::size_t n,
@@ -51,18 +63,20 @@ void Trazar(const TRejilla& r, TCelda c, std::uint8_t d, std::size_t n,
     }
 }
 
-// Extends a snake from cell p with letter i on; celdas holds letters 0..i-1.
+// Extends a snake from cell p with letter i on; usadas marks the cells of
+// letters 0..i-1.
 bool Extender(const TRejilla& r, std::string_view palabra, std::size_t i, TCelda p,
-              std::vector<TCelda>& celdas, int& presupuesto) {
+              std::vector<bool>& usadas, int& presupuesto) {
     if (i == palabra.size()) return true;
-    if (--presupuesto < 0) return true; // out of budget: maybe
+    // Out of budget, the puzzle's or this search's: maybe.
+    if (--presupuesto < 0 || r.Gastar(8)) return true;
     const bool exige = i == palabra.size() - 1;
     for (std::uint8_t d = 0; d < 8; ++d) {
         const TCelda q = r.Paso(p, d);
-        if (q == SinCelda || YaUsada(celdas, q) || !r.Acepta(q, palabra[i], exige)) continue;
-        celdas.push_back(q);
-        const bool hay = Extender(r, palabra, i + 1, q, celdas, presupuesto);
-        celdas.pop_back();
+        if (q == SinCelda || usadas[q] || !r.Acepta(q, palabra[i], exige)) continue;
+        usadas[q] = true;
+        const bool hay = Extender(r, palabra, i + 1, q, usadas, presupuesto);
+        usadas[q] = false;
         if (hay) return true;
     }
     return false;
@@ -70,18 +84,37 @@ bool Extender(const TRejilla& r, std::string_view palabra, std::size_t i, TCelda
 
 } // namespace
 
+TVecindad::TVecindad(std::uint8_t ancho, std::uint8_t alto) {
+    const std::size_t total = std::size_t(ancho) * alto;
+    vecinos_.resize(total * 8);
+    alcance_.resize(total * 8);
+    for (std::size_t c = 0; c < total; ++c) {
+        for (std::uint8_t d = 0; d < 8; ++d) {
+            vecinos_[c * 8 + d] = core::Paso(TCelda(c), d, ancho, alto);
+            alcance_[c * 8 + d] = std::uint8_t(CalcularAlcance(ancho, alto, TCelda(c), d));
+        }
+    }
+}
+
+std::size_t TRejilla::Alcance(TCelda c, std::uint8_t d) const {
+    return vecindad ? vecindad->Alcance(c, d) : CalcularAlcance(ancho, alto, c, d);
+}
+
 bool SerpientePosible(const TRejilla& r, std::string_view palabra, int presupuesto) {
     if (palabra.empty()) return true;
-    std::vector<TCelda> celdas;
-    celdas.reserve(palabra.size());
+    // A snake never uses a cell twice.
+    if (palabra.size() > std::size_t(r.Total())) return false;
+    std::vector<bool> usadas(std::size_t(r.Total()), false);
     for (int c = 0; c < r.Total(); ++c) {
         const auto primera = static_cast<TCelda>(c);
         // The first letter lies beside an anchor, so its cell needs a neighbour.
         bool conVecina = false;
         for (std::uint8_t d = 0; d < 8 && !conVecina; ++d) conVecina = r.Paso(primera, d) != SinCelda;
         if (!conVecina || !r.Acepta(primera, palabra[0], true)) continue;
-        celdas.assign(1, primera);
-        if (Extender(r, palabra, 1, primera, celdas, presupuesto)) return true;
+        usadas[primera] = true;
+        const bool hay = Extender(r, palabra, 1, primera, usadas, presupuesto);
+        usadas[primera] = false;
+        if (hay) return true;
     }
     return false;
 }
@@ -126,9 +159,13 @@ TPalabLin::TPalabLin(TRejilla& r, std::string_view palabra) {
     for (int e = 1; e <= 16; ++e) {
         const std::uint8_t d = Direcciones[(s0 + e) % 16];
         if (r.linealFacilitado && d != 2 && d != 3 && d != 4) continue;
+        if (palabra.size() > RectaMasLarga(r, d)) continue; // no start cell can hold it
         for (int k = 1; k <= total; ++k) {
             const auto c = static_cast<TCelda>((c0 + k) % total);
-            if (!Cabe(r, c, d, palabra, true, true)) continue;
+            if (!Cabe(r, c, d, palabra, true, true)) {
+                if (r.Agotado()) return;
+                continue;
+            }
             Trazar(r, c, d, palabra.size(), Celdas);
             Escribir(r, palabra);
             return;
@@ -154,9 +191,13 @@ TPalabDob::TPalabDob(TRejilla& r, std::string_view palabra) {
 
     for (int e = 1; e <= 16; ++e) {
         const std::uint8_t f = Direcciones[(s0 + e) % 16];
+        if (primera.size() > RectaMasLarga(r, f)) continue; // no start cell can hold it
         for (int k = 1; k <= total; ++k) {
             const auto c = static_cast<TCelda>((c0 + k) % total);
-            if (!Cabe(r, c, f, primera, true, false)) continue;
+            if (!Cabe(r, c, f, primera, true, false)) {
+                if (r.Agotado()) return;
+                continue;
+            }
             TCelda codo = c;
             for (std::size_t i = 1; i < primera.size(); ++i) codo = r.Paso(codo, f);
 
@@ -171,6 +212,7 @@ TPalabDob::TPalabDob(TRejilla& r, std::string_view palabra) {
                 const TCelda q = r.Paso(codo, g);
                 if (q != SinCelda && Cabe(r, q, g, segunda, false, true)) tomada = g;
             }
+            if (r.Agotado()) return;
             if (tomada < 0) continue;
 
             Trazar(r, c, f, primera.size(), Celdas);
@@ -189,25 +231,31 @@ TPalabGus::TPalabGus(TRejilla& r, std::string_view palabra) {
     const int c0 = data::Random(total);
     std::vector<TCelda> celdas;
     celdas.reserve(n);
+    std::vector<bool> usadas(std::size_t(total), false); // the cells in celdas
     for (int k = 1; k <= total; ++k) {
         // The anchor is not part of the word: the first letter lies beside it.
         TCelda p = static_cast<TCelda>((c0 + k) % total);
+        for (TCelda c : celdas) usadas[c] = false;
         celdas.clear();
+        std::int64_t mirados = 1;
         for (std::size_t i = 0; i < n; ++i) {
             const bool exige = i == 0 || i == n - 1;
             const int d0 = data::Random(8);
             TCelda tomada = SinCelda;
             for (int j = 0; j < 8; ++j) {
                 const TCelda q = r.Paso(p, static_cast<std::uint8_t>((d0 + j) & 7));
-                if (q != SinCelda && !YaUsada(celdas, q) && r.Acepta(q, palabra[i], exige)) {
+                mirados += 2; // a random turn costs about two straight steps
+                if (q != SinCelda && !usadas[q] && r.Acepta(q, palabra[i], exige)) {
                     tomada = q;
                     break;
                 }
             }
             if (tomada == SinCelda) break;
             celdas.push_back(tomada);
+            usadas[tomada] = true;
             p = tomada;
         }
+        if (r.Gastar(mirados)) return;
         if (celdas.size() == n) {
             Celdas = std::move(celdas);
             Escribir(r, palabra);

@@ -27,6 +27,20 @@ TCelda Paso(TCelda c, std::uint8_t d, std::uint8_t ancho, std::uint8_t alto);
 // Whether valor is among the cells.
 bool YaUsada(const std::vector<TCelda>& celdas, TCelda valor);
 
+// Every cell's eight neighbours and the length of its straight runs, worked
+// out once per grid size: the shapes look them up millions of times.
+class TVecindad {
+public:
+    TVecindad(std::uint8_t ancho, std::uint8_t alto);
+    TCelda Paso(TCelda c, std::uint8_t d) const { return vecinos_[std::size_t(c) * 8 + (d & 7)]; }
+    // Cells in the straight run from c in direction d, c included.
+    std::size_t Alcance(TCelda c, std::uint8_t d) const { return alcance_[std::size_t(c) * 8 + (d & 7)]; }
+
+private:
+    std::vector<TCelda> vecinos_;
+    std::vector<std::uint8_t> alcance_;
+};
+
 // The grid a shape lays its word on.
 struct TRejilla {
     std::string& celdas; // ancho x alto letter bytes, row by row
@@ -34,9 +48,21 @@ struct TRejilla {
     std::uint8_t alto;
     // "Lineal facilitado": straight words only run right, down-right or down.
     bool linealFacilitado = false;
+    // The work the puzzle has left, in cells looked at, shared by every shape
+    // and attempt; null for no limit. A shape that runs it out gives up as if
+    // its word fit nowhere, so no input can make one puzzle take long.
+    std::int64_t* trabajo = nullptr;
+    // The grid's neighbour table; without one, steps are worked out each time.
+    const TVecindad* vecindad = nullptr;
 
     int Total() const { return ancho * alto; }
-    TCelda Paso(TCelda c, std::uint8_t d) const { return core::Paso(c, d, ancho, alto); }
+    // Charges n cells of work; true once the work has run out.
+    bool Gastar(std::int64_t n) const { return trabajo && (*trabajo -= n) < 0; }
+    bool Agotado() const { return trabajo && *trabajo < 0; }
+    TCelda Paso(TCelda c, std::uint8_t d) const {
+        return vecindad ? vecindad->Paso(c, d) : core::Paso(c, d, ancho, alto);
+    }
+    std::size_t Alcance(TCelda c, std::uint8_t d) const;
     // A letter fits a cell that is empty, or that holds the same letter when the
     // letter need not start on an empty cell.
     bool Acepta(TCelda c, char letra, bool exigeVacia) const;

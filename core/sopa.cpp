@@ -1,6 +1,7 @@
 #include "core/sopa.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "data/azar.h"
 #include "data/textos.h"
@@ -10,9 +11,12 @@ namespace {
 
 constexpr int kIntentos = 11;
 constexpr int kSerpientes = 201;
+// What trying one word costs beyond the cells it looks at.
+constexpr std::int64_t kTrabajoPorPalabra = 16;
 
 // Moves the entry at 'desde' to position 'hasta', the others closing up.
-void Mover(TPalabras& lista, int desde, int hasta) {
+template <class T>
+void Mover(std::vector<T>& lista, int desde, int hasta) {
     if (desde == hasta) return;
     auto b = lista.begin();
     if (desde < hasta) std::rotate(b + desde, b + desde + 1, b + hasta + 1);
@@ -49,8 +53,31 @@ void TSopa::Agregar(std::string texto) {
 void TSopa::Barajar() {
     TPalabras& l = *palabras_;
     const int n = static_cast<int>(l.size());
-    for (int i = 0; i < n; ++i) Mover(l, data::Random(n), i);
-    for (int i = n - 1; i >= 0; --i) Mover(l, data::Random(n), i);
+    // The moves shift small positions, and the entries move once at the end.
+    std::vector<std::uint16_t> orden(l.size());
+    std::iota(orden.begin(), orden.end(), std::uint16_t(0));
+    for (int i = 0; i < n; ++i) Mover(orden, data::Random(n), i);
+    for (int i = n - 1; i >= 0; --i) Mover(orden, data::Random(n), i);
+    TPalabras barajada;
+    barajada.reserve(l.size());
+    for (std::uint16_t k : orden) barajada.push_back(std::move(l[k]));
+    l = std::move(barajada);
+}
+
+void TSopa::Recortar() {
+    TPalabras& l = *palabras_;
+    if (l.size() <= kMaxEntradas) return;
+    // A random choice of entries, kept in list order.
+    std::vector<std::size_t> orden(l.size());
+    std::iota(orden.begin(), orden.end(), std::size_t(0));
+    for (std::size_t i = 0; i < kMaxEntradas; ++i)
+        std::swap(orden[i], orden[i + std::size_t(data::Random(static_cast<int>(orden.size() - i)))]);
+    orden.resize(kMaxEntradas);
+    std::sort(orden.begin(), orden.end());
+    TPalabras elegidas;
+    elegidas.reserve(kMaxEntradas);
+    for (std::size_t k : orden) elegidas.push_back(std::move(l[k]));
+    l = std::move(elegidas);
 }
 
 std::string TSopa::ConvertirTexto(const std::string& texto) const {
@@ -74,12 +101,19 @@ std::string TSopa::ConvertirTexto(const std::string& texto) const {
 }
 
 std::unique_ptr<TPalab> TSopa::Colocar(std::string palabra) {
+    if (trabajo_ < 0) return nullptr; // out of work: no more words this puzzle
+    trabajo_ -= kTrabajoPorPalabra;
     QuitarControles(palabra);
     if (!Opciones.Espacios) std::erase(palabra, ' ');
     // A word with no letters left has nothing to lay and nothing to find.
     if (palabra.empty()) return nullptr;
 
-    TRejilla rejilla{Tablero, Ancho, Alto, (Opciones.Modos & 8) != 0};
+    if (!vecindad_ || vecindadAncho_ != Ancho || vecindadAlto_ != Alto) {
+        vecindad_ = std::make_unique<TVecindad>(Ancho, Alto);
+        vecindadAncho_ = Ancho;
+        vecindadAlto_ = Alto;
+    }
+    TRejilla rejilla{Tablero, Ancho, Alto, (Opciones.Modos & 8) != 0, &trabajo_, vecindad_.get()};
     std::unique_ptr<TPalab> palab;
     switch (Modo) {
     case kDoblado: palab = std::make_unique<TPalabDob>(rejilla, palabra); break;
@@ -89,7 +123,7 @@ std::unique_ptr<TPalab> TSopa::Colocar(std::string palabra) {
         if (!SerpientePosible(rejilla, palabra)) return nullptr;
         for (int i = 0; i < kSerpientes; ++i) {
             palab = std::make_unique<TPalabGus>(rejilla, palabra);
-            if (palab->Colocada) break;
+            if (palab->Colocada || rejilla.Agotado()) break;
         }
         break;
     default: palab = std::make_unique<TPalabLin>(rejilla, palabra); break;
@@ -107,6 +141,8 @@ void TSopa::Generar() {
     Generada = false;
     Encontradas = 0;
     Relleno.clear();
+    Recortar();
+    trabajo_ = kTrabajoMaximo;
     int intento = 0;
     do {
         Barajar();
@@ -122,8 +158,9 @@ void TSopa::Generar() {
         }
         ++intento;
     } while (!((static_cast<int>(l.size()) > Opciones.MinPal && Colocadas >= Opciones.MinPal) ||
-               intento >= kIntentos));
+               intento >= kIntentos || trabajo_ < 0));
     Intentos = intento;
+    Trabajo = kTrabajoMaximo - trabajo_;
 
     std::erase_if(l, [](const TEntrada& e) { return !e.Palab; });
 

@@ -64,6 +64,13 @@ public:
     bool Generada = false;
     int Colocadas = 0;
     int Intentos = 0; // attempts the last Generar made, 1 to 11
+    // Work the last Generar did, in cells looked at; it stops laying words
+    // once it has done kTrabajoMaximo, and the attempt it is in stands.
+    std::int64_t Trabajo = 0;
+    // Twice what the shipped topic set's hardest settings need; some 25 ms here.
+    static constexpr std::int64_t kTrabajoMaximo = 6'000'000;
+    // Of a longer list, this many entries drawn at random take part.
+    static constexpr std::size_t kMaxEntradas = 1000;
     std::string Relleno;
     int Encontradas = 0;
     std::int8_t Modo = kLineal;
@@ -76,7 +83,12 @@ public:
 
 private:
     void Barajar();
+    void Recortar();
 
+    std::int64_t trabajo_ = kTrabajoMaximo; // left to the Generar under way
+    std::unique_ptr<TVecindad> vecindad_; // of the grid size it was made for
+    std::uint8_t vecindadAncho_ = 0;
+    std::uint8_t vecindadAlto_ = 0;
     std::unique_ptr<TPalabras> propia_;
     TPalabras* palabras_;
 };

@@ -22,7 +22,7 @@ public:
         std::memset(ventana_, ' ', sizeof ventana_); // LHA decoders start from a window of spaces
     }
 
-    std::vector<std::uint8_t> Decodificar(std::size_t tamano);
+    std::vector<std::uint8_t> Decodificar(std::size_t tamano, const TRevisarLh5& revisar);
 
 private:
     // --- bit input: the valid bits sit at the top of buf_; past the end of
@@ -214,16 +214,21 @@ void Decodificador::LeerCabeceraBloque() {
     LeerLongitudesPT(kNP, kBitsCuentaP, -1);
 }
 
-std::vector<std::uint8_t> Decodificador::Decodificar(std::size_t tamano) {
+std::vector<std::uint8_t> Decodificador::Decodificar(std::size_t tamano, const TRevisarLh5& revisar) {
     constexpr unsigned kMascara = kVentana - 1;
     std::vector<std::uint8_t> salida;
+    salida.reserve(std::min<std::size_t>(tamano, kVentana));
     std::size_t hecho = 0; // bytes decoded so far
     unsigned w = 0;        // write position in the window
     // Each full window is one chunk of output.
     auto volcar = [&] {
+        const bool primero = salida.empty();
         salida.insert(salida.end(), ventana_, ventana_ + w);
         w = 0;
         ComprobarFin();
+        if (!primero) return;
+        if (revisar && !revisar(salida)) throw ELh5Corrupto();
+        salida.reserve(tamano);
     };
 
     while (hecho < tamano) {
@@ -262,9 +267,10 @@ std::vector<std::uint8_t> Decodificador::Decodificar(std::size_t tamano) {
 
 } // namespace
 
-std::vector<std::uint8_t> Lh5Descomprimir(const std::uint8_t* datos, std::size_t n, std::size_t tamano) {
+std::vector<std::uint8_t> Lh5Descomprimir(const std::uint8_t* datos, std::size_t n, std::size_t tamano,
+                                          const TRevisarLh5& revisar) {
     auto dec = std::make_unique<Decodificador>(datos, n);
-    return dec->Decodificar(tamano);
+    return dec->Decodificar(tamano, revisar);
 }
 
 } // namespace data

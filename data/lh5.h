@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -17,9 +18,16 @@ public:
     ELh5Corrupto() : std::runtime_error("Compressed file is corrupt") {}
 };
 
-// Decodes until tamano bytes have been produced. The output grows in 8 KiB
-// chunks as it is decoded, so a false size costs no memory up front.
-std::vector<std::uint8_t> Lh5Descomprimir(const std::uint8_t* datos, std::size_t n, std::size_t tamano);
+// Looks at the output decoded so far, after the first chunk; false stops
+// decoding as corrupt.
+using TRevisarLh5 = std::function<bool(const std::vector<std::uint8_t>& salida)>;
+
+// Decodes until tamano bytes have been produced. The first 8 KiB chunk is
+// decoded alone and shown to revisar, so a stream that is plainly not what the
+// caller expects is refused before any more memory is spent on it; once it
+// passes, the whole output is reserved at once and never grows past tamano.
+std::vector<std::uint8_t> Lh5Descomprimir(const std::uint8_t* datos, std::size_t n, std::size_t tamano,
+                                          const TRevisarLh5& revisar = {});
 
 // Compresses with a hash-chain match search and lazy matching.
 std::vector<std::uint8_t> Lh5Comprimir(const std::uint8_t* datos, std::size_t n);

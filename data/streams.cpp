@@ -17,11 +17,16 @@ namespace {
 constexpr std::uint8_t kMarcaComprimido = 38; // '&'
 constexpr std::uint8_t kMarcaCifrado = 42;    // '*'
 constexpr std::uint8_t kFirma[8] = {0x4D, 0x5A, 0xFE, 0x00, 0x21, 0x0B, 0x0F, 0x80};
-// The most a compressed byte may claim to expand to. Real pictures and sounds
-// stay far below; a larger claim is a damaged or hostile file, refused before
-// any memory is spent on it.
+// The largest archive a container may hold once decompressed. The game's own
+// pictures and sounds come to a few MiB; a larger claim is a damaged or hostile
+// file, refused before any memory is spent on it.
+constexpr std::uint64_t kMaxArchivo = 64u << 20;
+// The most a compressed byte may claim to expand to, which refuses a large
+// claim in a small file at once.
 constexpr std::uint64_t kMaxExpansion = 8192;
 constexpr std::uint64_t kHolguraExpansion = 64 * 1024;
+// Every entry takes at least its two size fields.
+constexpr std::size_t kMinEntrada = 2 + 4;
 
 // Reads little-endian integers from a byte range, failing past its end.
 class Lector {
@@ -123,9 +128,20 @@ void TStreams::LoadFromMemory(const std::vector<std::uint8_t>& archivo) {
         std::int32_t tamano;
         if (!lector.I32(tamano) || tamano < 0) ErrorDeFormato();
         const std::uint64_t comprimidos = lector.Quedan();
-        if (std::uint64_t(tamano) > comprimidos * kMaxExpansion + kHolguraExpansion) ErrorDeFormato();
+        if (std::uint64_t(tamano) > kMaxArchivo ||
+            std::uint64_t(tamano) > comprimidos * kMaxExpansion + kHolguraExpansion)
+            ErrorDeFormato();
+        // The first chunk already shows the signature and the entry count:
+        // a stream that decodes to anything else stops there.
+        auto pareceArchivo = [tamano](const std::vector<std::uint8_t>& inicio) {
+            if (!EmpiezaConFirma(inicio)) return false;
+            Lector lector(inicio.data() + sizeof kFirma, inicio.size() - sizeof kFirma);
+            std::int32_t cuenta;
+            if (!lector.I32(cuenta)) return true; // a tiny archive: left to the full reading
+            return cuenta >= 0 && std::uint64_t(cuenta) <= std::uint64_t(tamano) / kMinEntrada;
+        };
         try {
-            archivado = Lh5Descomprimir(carga.data() + 4, comprimidos, std::size_t(tamano));
+            archivado = Lh5Descomprimir(carga.data() + 4, comprimidos, std::size_t(tamano), pareceArchivo);
         } catch (const ELh5Corrupto&) {
             ErrorDeFormato();
         }
@@ -145,8 +161,6 @@ void TStreams::LeerArchivo(const std::vector<std::uint8_t>& archivo) {
     Lector lector(archivo.data() + sizeof kFirma, archivo.size() - sizeof kFirma);
     std::int32_t cuenta;
     if (!lector.I32(cuenta) || cuenta < 0) ErrorDeFormato();
-    // Every entry takes at least its two size fields.
-    constexpr std::size_t kMinEntrada = 2 + 4;
     if (std::size_t(cuenta) > lector.Quedan() / kMinEntrada) ErrorDeFormato();
 
     decltype(entries_) leidas;

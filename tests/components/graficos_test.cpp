@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -445,6 +446,59 @@ TEST_F(LoadPictureTest, PaletteBmpIsRedrawnInTheDefaultFormat) {
 TEST_F(LoadPictureTest, OtherExtensionsGiveNoPicture) {
     ASSERT_TRUE(TwoColours().save(Path("fondo.png"), "PNG"));
     EXPECT_FALSE(LoadPicture(Path("fondo.png")).has_value());
+}
+
+// The size in a picture's header is checked before any pixel memory is spent:
+// a few hundred bytes that claim a giant picture are refused at once.
+TEST_F(LoadPictureTest, GiantSizesInTheHeaderAreRefused) {
+    // The frame header of a JPEG (baseline or progressive) holds height and width.
+    auto agrandar = [](QByteArray jpeg, int lado) {
+        for (int i = 0; i + 8 < jpeg.size(); ++i) {
+            if (uchar(jpeg[i]) == 0xFF && (uchar(jpeg[i + 1]) == 0xC0 || uchar(jpeg[i + 1]) == 0xC2)) {
+                for (int k : {5, 7}) {
+                    jpeg[i + k] = char(lado >> 8);
+                    jpeg[i + k + 1] = char(lado & 0xFF);
+                }
+                return jpeg;
+            }
+        }
+        ADD_FAILURE() << "no frame header";
+        return jpeg;
+    };
+    ASSERT_TRUE(TwoColours().save(Path("base.jpg"), "JPG"));
+    QImageWriter progresivo(Path("prog.jpg"), "JPG");
+    progresivo.setProgressiveScanWrite(true);
+    ASSERT_TRUE(progresivo.write(TwoColours()));
+    Write(Path("giant.jpg"), agrandar(Bytes(Path("base.jpg")), 30000));
+    Write(Path("giantprog.jpg"), agrandar(Bytes(Path("prog.jpg")), 60000));
+
+    // Width and height of 2^31 - 1 at 32 bits: their product overflows 64 bits.
+    QByteArray bmp("BM", 2);
+    auto le32 = [&](quint32 v) {
+        for (int k = 0; k < 4; ++k) bmp.append(char(v >> (8 * k)));
+    };
+    le32(54 + 16); le32(0); le32(54); // file size, reserved, pixel offset
+    le32(40); le32(0x7FFFFFFF); le32(0x7FFFFFFF); // header size, width, height
+    bmp.append(char(1)).append(char(0)).append(char(32)).append(char(0)); // planes, bits
+    le32(0); le32(0); le32(2835); le32(2835); le32(0); le32(0);
+    bmp.append(16, char(0x7F));
+    Write(Path("giant.bmp"), bmp);
+
+    for (const char* name : {"giant.jpg", "giantprog.jpg", "giant.bmp"}) {
+        try {
+            LoadPicture(Path(name));
+            ADD_FAILURE() << name << " was accepted";
+        } catch (const EPictureError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(DecodeBmp(bmp), EPictureError);
+    try {
+        DecodeJpeg(Bytes(Path("giantprog.jpg")));
+        ADD_FAILURE() << "giant progressive picture accepted";
+    } catch (const EPictureError& e) {
+        EXPECT_STREQ(e.what(), "la imagen es demasiado grande");
+    }
 }
 
 TEST_F(LoadPictureTest, BadFilesThrowAClearError) {

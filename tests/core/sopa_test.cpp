@@ -264,4 +264,87 @@ TEST(SortearModo, OnlyAllowedModes) {
     EXPECT_EQ(core::SortearModo(8), core::kLineal);
 }
 
+// Generation runs between two frames: whatever a topic set holds, one puzzle
+// does a bounded amount of work, and still comes out whole.
+void EsperarSopaEntera(const TSopa& s) {
+    ASSERT_TRUE(s.Generada);
+    EXPECT_EQ(s.Colocadas, static_cast<int>(s.Palabras().size()));
+    for (const core::TEntrada& e : s.Palabras()) EXPECT_EQ(Deletrear(s, *e.Palab), SinBlancos(e.Texto));
+    for (char c : s.Tablero) EXPECT_GE(static_cast<unsigned char>(c), 32);
+}
+
+std::string Letras(int n, int distintas) {
+    std::string e;
+    for (int k = 0; k < n; ++k) e += static_cast<char>('A' + data::Random(distintas));
+    return e;
+}
+
+TEST(GenerarAcotado, HostileListsStopAtTheWorkLimit) {
+    const struct {
+        const char* caso;
+        int lado;
+        int modo;
+        std::vector<std::string> palabras;
+    } casos[] = {
+        // Random snakes of a hundred letters and more almost never fit.
+        {"long elements, snake", 20, core::kGusano,
+         [] {
+             data::RandSeed(5);
+             std::vector<std::string> v;
+             for (int i = 0; i < 10; ++i) v.push_back(Letras(90 + 16 * i, 4));
+             return v;
+         }()},
+        {"long elements, bent", 20, core::kDoblado,
+         [] {
+             std::vector<std::string> v;
+             for (int i = 0; i < 3000; ++i) v.push_back(Letras(10 + i % 30, 3));
+             return v;
+         }()},
+        {"a category of fifty thousand elements", 12, core::kLineal,
+         std::vector<std::string>(50000, "PALABRA")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        data::RandSeed(3);
+        core::TOpcionesSopa opciones;
+        opciones.MinPal = 255; // never met: every attempt runs
+        auto s = Hacer(c.lado, c.modo, c.palabras, opciones);
+        EsperarSopaEntera(*s);
+        EXPECT_GE(s->Trabajo, TSopa::kTrabajoMaximo);
+        // One shape may finish the walk it started.
+        EXPECT_LE(s->Trabajo, TSopa::kTrabajoMaximo + 8 * 1024);
+        EXPECT_LT(s->Intentos, 11);
+    }
+}
+
+TEST(GenerarAcotado, AListLongerThanTheLimitIsPlayedFromARandomPart) {
+    std::vector<std::string> palabras;
+    for (int i = 0; i < 5000; ++i) palabras.push_back("P" + std::to_string(i));
+    std::set<std::string> vistas;
+    for (std::uint32_t semilla = 1; semilla <= 5; ++semilla) {
+        data::RandSeed(semilla);
+        auto s = Hacer(20, core::kLineal, palabras);
+        EsperarSopaEntera(*s);
+        EXPECT_EQ(s->Colocadas, 60); // MaxPal + 1 laid, one of them hidden
+        for (const core::TEntrada& e : s->Palabras()) vistas.insert(e.Texto);
+    }
+    // Not only the list's first thousand.
+    EXPECT_TRUE(std::any_of(vistas.begin(), vistas.end(),
+                            [](const std::string& p) { return std::stoi(p.substr(1)) >= 1000; }));
+}
+
+// Ordinary topic sets stay far from the limit, so it never changes their puzzles.
+TEST(GenerarAcotado, OrdinaryCategoriesStayWellUnderTheLimit) {
+    for (int modo = 0; modo <= 2; ++modo) {
+        for (int lado : {8, 14, 20}) {
+            data::RandSeed(static_cast<std::uint32_t>(lado * 3 + modo));
+            core::TOpcionesSopa opciones;
+            opciones.MinPal = 50; // more than can be laid: all eleven attempts
+            auto s = Hacer(lado, modo, kAnimales, opciones);
+            EXPECT_EQ(s->Intentos, 11);
+            EXPECT_LT(s->Trabajo, TSopa::kTrabajoMaximo / 2) << "modo " << modo << " lado " << lado;
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -147,6 +148,33 @@ TEST(Lh5, RandomInputNeverMisbehaves) {
         } catch (const data::ELh5Corrupto&) {
         }
     }
+}
+
+// The caller sees the first 8 KiB chunk before the rest is decoded, and can
+// stop there.
+TEST(Lh5, TheFirstChunkIsShownBeforeTheRest) {
+    const Bytes claro = Aleatorio(100000, 9);
+    const Bytes c = data::Lh5Comprimir(claro.data(), claro.size());
+    std::vector<std::size_t> vistos;
+    auto revisar = [&](const Bytes& salida) {
+        vistos.push_back(salida.size());
+        EXPECT_TRUE(std::equal(salida.begin(), salida.end(), claro.begin()));
+        return true;
+    };
+    EXPECT_EQ(data::Lh5Descomprimir(c.data(), c.size(), claro.size(), revisar), claro);
+    EXPECT_EQ(vistos, std::vector<std::size_t>{8192});
+
+    vistos.clear();
+    auto rechazar = [&](const Bytes& salida) {
+        vistos.push_back(salida.size());
+        return false;
+    };
+    EXPECT_THROW(data::Lh5Descomprimir(c.data(), c.size(), claro.size(), rechazar), data::ELh5Corrupto);
+    EXPECT_EQ(vistos, std::vector<std::size_t>{8192});
+    // Output shorter than one chunk is shown whole.
+    vistos.clear();
+    EXPECT_EQ(data::Lh5Descomprimir(c.data(), c.size(), 100, revisar), Bytes(claro.begin(), claro.begin() + 100));
+    EXPECT_EQ(vistos, std::vector<std::size_t>{100});
 }
 
 } // namespace

@@ -232,6 +232,30 @@ TEST_F(Streams, DamagedContainers) {
     for (const auto& c : casos) EsperarArchivoIncorrecto(c.contenido, c.caso);
 }
 
+// A few KiB that expand to a huge archive: refused before the memory is spent.
+// Only the archive's start is decoded when it is not an archive; a well-formed
+// archive is decoded up to the 64 MiB ceiling, and no further.
+TEST_F(Streams, HugeArchivesAreRefusedAtTheCeiling) {
+    const std::int64_t techo = std::int64_t(64) << 20;
+    // A true archive of one zero-filled entry, and its compressed padding.
+    auto bomba = [](std::int64_t datos, std::int64_t declarado, std::size_t relleno) {
+        Bytes archivo = Archivo(1, {{"B:a", datos}}, 0);
+        archivo.resize(archivo.size() + std::size_t(datos), 0);
+        Bytes c = Comprimido(archivo, declarado);
+        c.resize(c.size() + relleno, 0); // so the stated size passes the ratio check
+        return c;
+    };
+    const std::int64_t cabecera = std::int64_t(Archivo(1, {{"B:a", 0}}, 0).size());
+    EsperarArchivoIncorrecto(bomba(techo, techo + cabecera, 20000), "an archive past the ceiling");
+    EsperarArchivoIncorrecto(bomba(1000, 2'000'000'000, 250000), "a claim of 2 000 000 000 bytes");
+
+    // Right at the ceiling it still loads.
+    const std::int64_t justo = techo - cabecera;
+    Cargar(bomba(justo, techo, 20000));
+    ASSERT_EQ(streams.Count(), 1);
+    EXPECT_EQ(streams.Data(0).size(), std::size_t(justo));
+}
+
 TEST_F(Streams, EveryTruncationIsRejected) {
     for (bool comprimir : {true, false}) {
         const Bytes entero = data::ImagenContenedor(kEntradas, comprimir);

@@ -13,6 +13,7 @@
 #include "data/temario.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
+#include "lista.h"
 #include "salida.h"
 
 namespace sopagen {
@@ -21,20 +22,14 @@ namespace {
 constexpr int kErrorArchivo = 1;
 constexpr int kErrorArgumentos = 2;
 
-// A plain word list: one word a line, blank lines skipped, lines cut to 255.
+// A plain word list file (see PartirLista).
 bool LeerLista(const std::string& ruta, data::TLineas& palabras) {
     std::ifstream in(ruta, std::ios::binary);
     if (!in) return false;
     std::ostringstream todo;
     todo << in.rdbuf();
     if (in.bad()) return false;
-    std::string texto = todo.str();
-    if (data::PareceUtf8(texto)) texto = data::Utf8ToCp1252(texto);
-    std::istringstream lineas(texto);
-    for (std::string l; std::getline(lineas, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        if (!l.empty()) palabras.push_back(l.substr(0, data::kMaxLinea));
-    }
+    palabras = PartirLista(todo.str());
     return true;
 }
 

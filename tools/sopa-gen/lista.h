@@ -1,0 +1,15 @@
+// The plain word lists sopa-gen reads: one word a line.
+#pragma once
+
+#include <string>
+
+#include "data/dalini.h"
+
+namespace sopagen {
+
+// Splits a word list's text into its words: UTF-8 text is turned into
+// Windows-1252 first, CR LF or LF end a line, blank lines are skipped and
+// lines are cut to 255 characters.
+data::TLineas PartirLista(std::string texto);
+
+} // namespace sopagen
