@@ -84,7 +84,7 @@ void TfmPrincipal::paintEvent(QPaintEvent*) {
 
 void TfmPrincipal::Pintar(QPainter& pantalla) {
     if (PinturaEstatica) {
-        DibujarFondo(BackBuffer);
+        if (!rompiendo_) DibujarFondo(BackBuffer);
     } else if (!animandoEntrada_ && Iconos.size() == kCantidadIconos) {
         QPainter p(&BackBuffer);
         auto icono = [&](int i, const QWidget* boton) { Iconos[i]->DrawAt(p, boton->x(), boton->y()); };
