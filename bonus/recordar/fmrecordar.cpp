@@ -25,7 +25,6 @@ constexpr int kNinguna = 2000; // no list cell under the pointer
 
 constexpr components::TColor kFinCapas = components::RGB(255, 0, 80);
 constexpr components::TColor kEtiqueta = components::RGB(128, 0, 0);
-constexpr std::int32_t kPocoPremio = 10000; // at most this much is "LO SIENTO"
 
 const TMarco kMarco{{418, 398}, 14, QRect(276, 364, 137, 25), QRect(8, 364, 85, 25), 0};
 
@@ -160,7 +159,7 @@ void TfmMem::Dibujar(QImage& buffer) {
             components::TextCenteredWrapped(p, kTexto, texto);
             p.setFont(FuenteAlto(QStringLiteral("Arial"), kTitulo.height()));
             EnCapas(p, kTitulo,
-                    juego_.Total() <= kPocoPremio ? TextoQt(_("LO SIENTO")) : TextoQt(_("¡¡EXCELENTE!!")));
+                    juego_.Excelente() ? TextoQt(_("¡¡EXCELENTE!!")) : TextoQt(_("LO SIENTO")));
             DibujarLista(p, juego_.Lista());
             break;
         }

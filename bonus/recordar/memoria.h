@@ -41,6 +41,8 @@ public:
     const TLista& Lista() const { return lista_; }
     bool EsEtiqueta(int i) const { return etiqueta_[static_cast<std::size_t>(i)]; }
     bool Terminado() const { return fase_ == kResultado; }
+    // The result's title: "¡¡EXCELENTE!!" above 10000 points, "LO SIENTO" up to.
+    bool Excelente() const { return total_ > 10000; }
 
     // Twenty different words without blanks; throws ESinPalabras otherwise.
     static TLista Elegir(const TFuentePalabras& fuente);
