@@ -37,6 +37,9 @@ public:
     // What finishing now would pay.
     std::int32_t PremioActual() const { return premio_ * (kIntentos - errores_); }
     bool MostrarCategoria() const { return errores_ > 4; }
+    // The end invites to look for the hidden word only when the game opens a
+    // round, which its stake tells: a game for the hidden word pays 20000.
+    bool Invitar() const { return premio_ < 20000; }
 
     // A word of 6 to 13 letters A to Z, without accents, blanks or others.
     static bool Adivinable(const std::string& palabra);

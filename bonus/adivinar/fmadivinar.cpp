@@ -31,8 +31,6 @@ constexpr int kLetrasEnFila[3] = {10, 10, 7};
 constexpr components::TColor kFinTitulo = components::RGB(252, 224, 0);
 constexpr components::TColor kFinBoton = components::RGB(252, 182, 0);
 constexpr int kCapas = 8;
-// A stake this high rewards the hidden word; lower ones open a round.
-constexpr std::int32_t kPremioOculta = 20000;
 
 const TMarco kMarco{{361, 296}, 11, QRect(192, 268, 161, 25), QRect(8, 268, 113, 24), 2};
 
@@ -63,15 +61,18 @@ TfmAdi::TfmAdi(const TContextoSubjuego& contexto, const TPalabraElegida& palabra
 
 void TfmAdi::Jugar(int posicion) {
     juego_.Jugar(posicion);
-    if (juego_.Resultado() != TAdivinanza::kJugando)
-        for (auto* fila : filas_) fila->setVisible(false);
-    update();
+    Actualizar();
 }
 
 void TfmAdi::Tecla(const QKeyEvent& event) {
     const std::string texto = components::AAnsi(event.text());
     if (texto.size() != 1) return;
     juego_.Teclear(texto[0]);
+    Actualizar();
+}
+
+void TfmAdi::Actualizar() {
+    // The keyboard goes once the game is over.
     if (juego_.Resultado() != TAdivinanza::kJugando)
         for (auto* fila : filas_) fila->setVisible(false);
     update();
@@ -152,8 +153,7 @@ void TfmAdi::DibujarFinal(QPainter& p) {
     p.setFont(FuenteAlto(o.FontCat, kAltoCategoria));
     const QString categoria = DeAnsi(juego_.Categoria());
     components::TextCentered(p, kCategoria, ganado ? categoria : QStringLiteral("(") + categoria + QStringLiteral(")"));
-    // Only a game that opens a round invites to look for the hidden word.
-    if (juego_.Premio() < kPremioOculta) {
+    if (juego_.Invitar()) {
         p.setFont(FuenteAlto(QStringLiteral("Arial"), 17));
         p.setPen(QColor(128, 0, 0));
         components::TextCenteredWrapped(

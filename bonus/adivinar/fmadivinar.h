@@ -29,6 +29,7 @@ protected:
 
 private:
     void Jugar(int posicion);
+    void Actualizar();
     void DibujarJugando(QPainter& p);
     void DibujarFinal(QPainter& p);
     void DibujarTeclado(QPainter& p);
