@@ -91,6 +91,9 @@ void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
     case VK_F1:
         if (!pgCmd4->isHidden()) ComandoAyuda();
         break;
+    case VK_F3:
+        if (ModoDesarrollo) AbrirRecordar();
+        break;
     case VK_F11:
         if (ModoDesarrollo) LanzarSubjuego(false);
         break;

@@ -85,8 +85,9 @@ void TfmPrincipal::paintEvent(QPaintEvent*) {
 void TfmPrincipal::Pintar(QPainter& pantalla) {
     if (PinturaEstatica) {
         // Behind a dialog the board is not shown; a pause or attract screen
-        // stays as its last frame left it.
-        if (jgSopa->Estado() == components::tejJugar) DibujarFondo(BackBuffer);
+        // stays as its last frame left it, and so does a shattering bonus
+        // picture.
+        if (!rompiendo_ && jgSopa->Estado() == components::tejJugar) DibujarFondo(BackBuffer);
     } else if (!animandoEntrada_ && Iconos.size() == kCantidadIconos) {
         QPainter p(&BackBuffer);
         auto icono = [&](int i, const QWidget* boton) { Iconos[i]->DrawAt(p, boton->x(), boton->y()); };

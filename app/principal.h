@@ -7,10 +7,12 @@
 // topic-set loading, commands, shutdown), ronda.cpp (the round, timing and
 // scoring), seleccion.cpp (word selection on the board), dibujo.cpp and
 // dibujo_juego.cpp (rendering), mensajes.cpp (message boxes), lista.cpp (the
-// word-list panel) and pantallas.cpp (title, pause and high-score screens).
+// word-list panel), pantallas.cpp (title, pause and high-score screens) and
+// subjuego.cpp (opening the bonus games and shattering them away).
 #pragma once
 
 #include "app/atraccion.h"
+#include "bonus/marco/contexto.h"
 #include "components/animletras.h"
 #include "components/graficos.h"
 #include "components/highscore.h"
@@ -148,6 +150,7 @@ public:
     bool Esperando = false;
     std::int32_t PosicionRecord = components::THighScore::kFueraDeTabla;
     bool ModoDesarrollo = false;
+    int UltimoSubjuego = 0; // the last bonus game chosen at random
 
     // ---- Selection and word list ----
     int InicioSeleccion = kNinguna;
@@ -183,8 +186,14 @@ public:
     void NuevaSopa();
     void AnotarPalabra(int indice);
     void MostrarResultado();
-    void LanzarSubjuego(bool apertura);
     void PasoDelReloj();
+    // subjuego.cpp
+    // Chooses a bonus game among those enabled, runs it and shatters its last
+    // picture away. apertura: the game opens a round, at a reduced stake.
+    void LanzarSubjuego(bool apertura);
+    // Developer mode: remember the list at its own stake, without the launcher.
+    void AbrirRecordar();
+    bonus::TContextoSubjuego ContextoSubjuego();
     // seleccion.cpp
     void PresionCelda(std::uint16_t celda);
     void MovimientoCelda(std::uint16_t celda);
@@ -262,6 +271,8 @@ private:
     void GuardarRecord();
     // mensajes.cpp
     void InstalarPresentador();
+    // subjuego.cpp
+    void RomperSubjuego(const QImage& captura, const QRect& zona);
     // dibujo.cpp
     void Pintar(QPainter& pantalla);
     void DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color);
@@ -292,6 +303,7 @@ private:
     bool animandoEntrada_ = false;
     bool animarEntrada_ = true;
     int pixelesLista_ = 12;
+    bool rompiendo_ = false; // a bonus picture is shattering over the background
     std::uint32_t inicioPausa_ = 0; // when the round was paused
     // The look-up menu of a list entry that a second press could still mark,
     // held back for the double-click interval so that press reaches the list.

@@ -157,9 +157,6 @@ void TfmPrincipal::OnOculta() {
     LanzarSubjuego(false);
 }
 
-// The bonus games are not part of this version: a round goes on without them.
-void TfmPrincipal::LanzarSubjuego(bool) {}
-
 void TfmPrincipal::OnGanar() {
     if (!data::Opciones.UsaTmp) Tiempo = 0;
     Terminada = true;

@@ -80,8 +80,8 @@ void TSopa::Recortar() {
     l = std::move(elegidas);
 }
 
-std::string TSopa::ConvertirTexto(const std::string& texto) const {
-    switch (Opciones.Convertir) {
+std::string ConvertirTexto(const std::string& texto, std::uint8_t convertir) {
+    switch (convertir) {
     case 1: return data::AnsiMinusculas(texto);
     case 2: return data::AnsiMayusculas(texto);
     case 3: return data::NombrePropio(texto);
@@ -146,7 +146,7 @@ void TSopa::Generar() {
     int intento = 0;
     do {
         Barajar();
-        for (TEntrada& e : l) e.Texto = ConvertirTexto(e.Texto);
+        for (TEntrada& e : l) e.Texto = ConvertirTexto(e.Texto, Opciones.Convertir);
         Colocadas = 0;
         std::fill(Tablero.begin(), Tablero.end(), kCeldaVacia);
         bool parar = false;

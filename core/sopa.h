@@ -51,8 +51,6 @@ public:
     char Letra(int celda) const;
     // Lays one word with the current mode; null when it fits nowhere.
     std::unique_ptr<TPalab> Colocar(std::string palabra);
-    // The letter case conversion of an element, by Opciones.Convertir.
-    std::string ConvertirTexto(const std::string& texto) const;
 
     TPalabras& Palabras() { return *palabras_; }
     const TPalabras& Palabras() const { return *palabras_; }
@@ -92,6 +90,12 @@ private:
     std::unique_ptr<TPalabras> propia_;
     TPalabras* palabras_;
 };
+
+// The letter case of an element by the topic set's option "Convertir": 0 as
+// it is, 1 small, 2 capitals, 3 proper-name case, 4 capitals with every other
+// character small from the first, 5 each character small or capital at random.
+// Any other value leaves the text.
+std::string ConvertirTexto(const std::string& texto, std::uint8_t convertir);
 
 // Draws a mode among those whose bit (1 straight, 2 bent, 4 snake) is set in
 // modos; straight when none is.

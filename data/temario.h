@@ -13,6 +13,9 @@
 namespace data {
 
 inline constexpr const char* kSeccionOpciones = "_Opciones";
+// The line a new category holds until it gets elements: a blank key and "1".
+// It is no element.
+inline constexpr std::string_view kLineaProvisional = " =1";
 
 // The options of a topic set, with the defaults used for missing keys.
 struct TOpciones {

@@ -36,6 +36,8 @@ enum class Cifrado {
     FormatoDesarrollo, // caption in developer mode: width, height, ms, time, points, hidden word
     FormatoPuesto,     // rank and name in the high-score table
     FormatoSufijo,     // appended to a player's name, from the board size twice
+    // Bonus games.
+    TecladoAdivinar,   // the 27 letters of the guess-the-word keyboard, in order
 };
 
 // The plain text. Needs IniciarClavePrograma first.

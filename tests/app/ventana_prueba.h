@@ -53,8 +53,10 @@ private:
 class VentanaPrueba : public ::testing::Test {
 protected:
     // Two categories of short words on an 8 x 8 board, untimed unless said.
+    // No bonus game opens unless the options given enable one: the first
+    // "Bonus" key read is theirs.
     static std::string Temario(const std::string& opciones = "UsaTmp=0\r\nOcultarPal=0\r\n") {
-        return "[_Opciones]\r\nTamanoSopa=8\r\nMaxPal=6\r\n" + opciones +
+        return "[_Opciones]\r\nTamanoSopa=8\r\nMaxPal=6\r\n" + opciones + "Bonus=0\r\n" +
                "[ANIMALES]\r\nGATO\r\nPERRO\r\nLORO\r\nPATO\r\nOSO\r\nVACA\r\n"
                "[COLORES]\r\nROJO\r\nAZUL\r\nVERDE\r\nGRIS\r\nROSA\r\nOCRE\r\n";
     }

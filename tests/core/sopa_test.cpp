@@ -220,7 +220,6 @@ TEST(Letra, ZeroOutsideTheGrid) {
 }
 
 TEST(ConvertirTexto, SixLetterCases) {
-    TSopa s(6);
     const std::string texto = "el ni\xF1o DE \xC1vila";
     const std::pair<int, std::string> casos[] = {
         {0, texto},
@@ -231,17 +230,15 @@ TEST(ConvertirTexto, SixLetterCases) {
         {7, texto},
     };
     for (const auto& [modo, esperado] : casos) {
-        s.Opciones.Convertir = static_cast<std::uint8_t>(modo);
-        const std::string r = s.ConvertirTexto(texto);
+        const std::string r = core::ConvertirTexto(texto, static_cast<std::uint8_t>(modo));
         if (modo == 4) {
             EXPECT_EQ(r, std::string("eL Ni\xD1o dE \xC1vIlA")) << modo;
         } else {
             EXPECT_EQ(r, esperado) << modo;
         }
     }
-    s.Opciones.Convertir = 5;
     data::RandSeed(12);
-    const std::string r = s.ConvertirTexto(texto);
+    const std::string r = core::ConvertirTexto(texto, 5);
     const std::string mayus = data::AnsiMayusculas(texto);
     ASSERT_EQ(r.size(), mayus.size());
     bool alguna = false, otra = false;

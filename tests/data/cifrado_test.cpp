@@ -73,6 +73,7 @@ TEST(TextosCifrados, UnscrambleToTheirChosenNames) {
         {Cifrado::FormatoDesarrollo, "Desarrollo %dx%d %d ms T=%d P=%d [%s]"},
         {Cifrado::FormatoPuesto, "%2d. %s"},
         {Cifrado::FormatoSufijo, " (%dx%d)"},
+        {Cifrado::TecladoAdivinar, "QWERTYUIOPASDFGHJKL\xD1ZXCVBNM"},
     };
     for (const auto& [cual, plano] : casos)
         EXPECT_EQ(data::Descifrado(cual), plano) << static_cast<int>(cual);

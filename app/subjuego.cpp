@@ -1,0 +1,116 @@
+// The bonus games on the main window's side: choosing one, running it with
+// the tick stopped and only the background painted, and shattering its last
+// picture away over the screen.
+#include "app/principal.h"
+
+#include "bonus/catalogo.h"
+#include "bonus/recordar/fmrecordar.h"
+#include "components/ansi.h"
+#include "components/poligonos.h"
+#include "data/azar.h"
+#include "data/globales.h"
+#include "data/textos.h"
+#include "platform/ayuda.h"
+#include "platform/visorayuda.h"
+
+#include <QPainter>
+
+namespace app {
+
+namespace {
+
+// The break-up: 7 x 6 pieces, one frame every 30 ms.
+constexpr int kColumnasRotura = 7;
+constexpr int kFilasRotura = 6;
+constexpr int kCuadroRotura = 30;
+constexpr int kVelocidadExplosion = 11;
+constexpr int kVelocidadDispersion = 15;
+
+} // namespace
+
+bonus::TContextoSubjuego TfmPrincipal::ContextoSubjuego() {
+    bonus::TContextoSubjuego c;
+    c.Ventana = this;
+    c.Fondos = FondosModo;
+    c.Tecla = Iconos[kIconoTecla].get();
+    c.TeclaX = Iconos[kIconoTeclaX].get();
+    c.Avisos.Sonar = [this](int sonido, bool enBucle) {
+        Sonar(sonido, enBucle ? platform::kSndAsync | platform::kSndLoop : platform::kSndAsync);
+    };
+    c.Avisos.SumarPuntos = [](std::int32_t puntos) { data::Puntos += puntos; };
+    c.Confirmar = [this](const QString& pregunta) {
+        return MostrarMensaje(*MsgSiNo, pregunta) == components::trYes;
+    };
+    c.Ayuda = [](int contexto) { platform::AyudaContexto(contexto); };
+    c.Temario = TemarioActual;
+    c.ModoDesarrollo = ModoDesarrollo;
+    return c;
+}
+
+void TfmPrincipal::LanzarSubjuego(bool apertura) {
+    const int juego = bonus::ElegirSubjuego(data::Opciones.Bonus, bonus::SubjuegosDisponibles(), UltimoSubjuego);
+    if (juego < 0) return;
+    QImage captura = BackBuffer.copy();
+    // Modal stops the tick and paints only the background until the picture
+    // has gone, also when the game could not start.
+    Modal([&] {
+        Sonar(kSonidoAcierto);
+        try {
+            auto ventana = bonus::CrearSubjuego(juego, ContextoSubjuego(), apertura);
+            ventana->exec();
+            // The game's last picture, where it was on the screen.
+            const QRect zona(mapFromGlobal(ventana->mapToGlobal(QPoint(0, 0))), ventana->size());
+            {
+                QPainter p(&captura);
+                p.drawImage(zona.topLeft(), ventana->Buffer());
+            }
+            ventana.reset();
+            RomperSubjuego(captura, zona.intersected(rect()));
+        } catch (const std::exception& e) {
+            MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
+        }
+        Sonar(kSonidoClic);
+        return 0;
+    });
+    DibujarGauge(); // the score with the game's points
+    raise();
+    activateWindow();
+}
+
+void TfmPrincipal::AbrirRecordar() {
+    Modal([&] {
+        try {
+            bonus::TfmMem::Crear(ContextoSubjuego())->exec();
+        } catch (const std::exception& e) {
+            MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
+        }
+        return 0;
+    });
+    DibujarGauge();
+}
+
+void TfmPrincipal::RomperSubjuego(const QImage& captura, const QRect& zona) {
+    if (zona.isEmpty()) return;
+    components::TBmpPoligonos piezas(captura, zona, kColumnasRotura, kFilasRotura);
+    piezas.Shuffle();
+    if (data::Random(2) == 0)
+        piezas.Explode(kVelocidadExplosion, zona.left(), zona.top());
+    else
+        piezas.Scatter(kVelocidadDispersion);
+    rompiendo_ = true;
+    for (int cuadro = 0;; ++cuadro) {
+        DibujarFondo(BackBuffer);
+        bool terminado;
+        {
+            QPainter p(&BackBuffer);
+            terminado = piezas.DrawStep(p);
+        }
+        repaint();
+        if (cuadro == 1) Sonar(kSonidoRotura);
+        if (terminado) break;
+        data::Esperar(kCuadroRotura);
+    }
+    rompiendo_ = false;
+}
+
+} // namespace app

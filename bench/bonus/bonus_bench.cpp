@@ -1,0 +1,127 @@
+// Each game's full repaint of its Buffer, and one frame of the break-up that
+// follows a game: the screen's background redrawn and 42 pieces drawn over a
+// 1920 x 1080 window. Both must fit well inside the 30 ms frame.
+#include "bonus/adivinar/fmadivinar.h"
+#include "bonus/recordar/fmrecordar.h"
+#include "components/graficos.h"
+#include "components/poligonos.h"
+#include "data/azar.h"
+#include "data/cifrado.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace bonus;
+
+// A background tile and key tiles like those of the resource container.
+struct Contexto {
+    Contexto() {
+        QImage fondo(128, 128, components::kDefaultFormat);
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) fondo.setPixel(x, y, qRgb(200 + (x ^ y) % 40, 190, 220));
+        c.Fondos = {fondo, fondo, fondo};
+        for (auto* tile : {&tecla, &teclaX}) {
+            *tile = std::make_unique<components::TMultiBitmap>(25, 25);
+            (*tile)->Image().fill(qRgb(250, 240, 200));
+            (*tile)->MaskFromColor(components::clRed);
+        }
+        c.Tecla = tecla.get();
+        c.TeclaX = teclaX.get();
+    }
+    TContextoSubjuego c;
+    std::unique_ptr<components::TMultiBitmap> tecla, teclaX;
+};
+
+void BM_RepintarAdivinar(benchmark::State& state) {
+    data::IniciarClavePrograma();
+    Contexto contexto;
+    TfmAdi ventana(contexto.c, {"MANZANA", "MANZANA", "FRUTAS"}, 20000);
+    // Mid-game, as typed: letters found and missed, the category shown.
+    for (QChar c : QStringLiteral("AQWERTN")) {
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&ventana, &tecla);
+    }
+    if (ventana.Juego().Errores() != 5) state.SkipWithError("the typed letters did not play");
+    for (auto _ : state) {
+        ventana.PintarBuffer();
+        benchmark::DoNotOptimize(ventana.Buffer().constBits());
+    }
+}
+BENCHMARK(BM_RepintarAdivinar)->Unit(benchmark::kMicrosecond);
+
+void BM_RepintarRecordar(benchmark::State& state) {
+    data::RandSeed(1);
+    Contexto contexto;
+    TMemoria::TLista palabras;
+    for (int i = 0; i < TMemoria::kPalabras; ++i)
+        palabras[static_cast<std::size_t>(i)] = "PALABRA" + std::to_string(i);
+    TfmMem ventana(contexto.c, palabras, 3000, false);
+    // Memorising, after a click on "Empezar": the title, the text, the whole
+    // list and the countdown bar.
+    auto* boton = ventana.findChild<QWidget*>(QStringLiteral("btn"));
+    const QPointF centro = QRectF(boton->rect()).center();
+    QMouseEvent presion(QEvent::MouseButtonPress, centro, boton->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, centro, boton->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(boton, &presion);
+    QCoreApplication::sendEvent(boton, &suelta);
+    if (ventana.Juego().Fase() != TMemoria::kMemorizando) state.SkipWithError("the click did not start the game");
+    for (auto _ : state) {
+        ventana.PintarBuffer();
+        benchmark::DoNotOptimize(ventana.Buffer().constBits());
+    }
+}
+BENCHMARK(BM_RepintarRecordar)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameDeRotura(benchmark::State& state) {
+    data::RandSeed(1);
+    Contexto contexto;
+    QImage pantalla(1920, 1080, components::kDefaultFormat);
+    QImage captura(1920, 1080, components::kDefaultFormat);
+    captura.fill(qRgb(30, 60, 90));
+    // The largest of the two games, centred, scattered: every frame draws all
+    // 42 pieces (they are put back after each frame).
+    TMemoria::TLista palabras;
+    TfmMem ventana(contexto.c, palabras, 3000, false);
+    ventana.PintarBuffer();
+    const QRect zona(QPoint((1920 - 418) / 2, (1080 - 398) / 2), QSize(418, 398));
+    {
+        QPainter p(&captura);
+        p.drawImage(zona.topLeft(), ventana.Buffer());
+    }
+    components::TBmpPoligonos piezas(captura, zona, 7, 6);
+    piezas.Shuffle();
+    piezas.Scatter(15);
+    struct Inicio {
+        int x, y, vy;
+    };
+    std::vector<Inicio> inicio;
+    for (const auto& pieza : piezas.Pieces) inicio.push_back({pieza->X, pieza->Y, pieza->VY});
+    for (auto _ : state) {
+        {
+            QPainter p(&pantalla);
+            components::TileDraw(p, pantalla.rect(), contexto.c.Fondos[0], 0, 0);
+            piezas.DrawStep(p);
+        }
+        state.PauseTiming();
+        for (std::size_t i = 0; i < inicio.size(); ++i) {
+            piezas.Pieces[i]->X = inicio[i].x;
+            piezas.Pieces[i]->Y = inicio[i].y;
+            piezas.Pieces[i]->VY = inicio[i].vy;
+        }
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(pantalla.constBits());
+}
+BENCHMARK(BM_FrameDeRotura)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,21 @@
+// Which bonus game opens. Plain C++, no Qt.
+#pragma once
+
+namespace bonus {
+
+// The five games by number; bit n of the topic set's "Bonus" enables game n.
+enum TSubjuego : int {
+    kAdivinar = 0, // guess the word
+    kOrdenar = 1,  // order the letters
+    kRecordar = 2, // remember the list
+    kPares = 3,    // find the pairs
+    kArmar = 4,    // build the puzzle
+};
+
+// The game to open, or -1 for none. Only the five low bits of bonus count,
+// and of those only the games in disponibles. With one game left, that game;
+// with more, a random one other than ultimo, which then becomes ultimo. Since
+// ultimo starts at 0, the first random choice is never guess the word.
+int ElegirSubjuego(int bonus, int disponibles, int& ultimo);
+
+} // namespace bonus

@@ -1,0 +1,65 @@
+// The words of the current topic set as the bonus games draw them: a category
+// at random, one of its lines at random, the text after the line's first "=",
+// in the topic set's letter case. Plain C++, no Qt.
+#pragma once
+
+#include "data/dalini.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace bonus {
+
+// A game found no suitable words; the text is the game's own message (UTF-8).
+class ESinPalabras : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TPalabraElegida {
+    std::string Original;  // as the line holds it, after the "="
+    std::string Palabra;   // in the topic set's letter case
+    std::string Categoria;
+};
+
+class TFuentePalabras {
+public:
+    using TFiltro = std::function<bool(const std::string& original)>;
+
+    // Reads every category of the topic set once. Categories without a word
+    // (empty, or holding only the placeholder line of a new category) are left
+    // out, so a draw never lands on an empty list. convertir: the topic set's
+    // letter-case option.
+    TFuentePalabras(data::TDalIniFile& temario, std::uint8_t convertir);
+    // The topic set of that name in the program folder.
+    TFuentePalabras(const std::string& temario, std::uint8_t convertir);
+
+    // Draws until a word passes filtro, which sees the word before its letter
+    // case is applied. Nothing when no word of the topic set passes, or when
+    // the second that word selection may take has run out.
+    std::optional<TPalabraElegida> Sortear(const TFiltro& filtro) const;
+
+    int Categorias() const { return static_cast<int>(categorias_.size()); }
+
+    // How long a game may look for its words, counted from the source's
+    // creation, in milliseconds.
+    static constexpr std::uint32_t kPlazo = 1000;
+
+private:
+    struct TCategoria {
+        std::string Nombre;
+        std::vector<std::string> Palabras;
+    };
+    void Leer(data::TDalIniFile& temario);
+    bool Alguna(const TFiltro& filtro) const;
+
+    std::vector<TCategoria> categorias_;
+    std::uint8_t convertir_;
+    std::uint32_t inicio_;
+};
+
+} // namespace bonus

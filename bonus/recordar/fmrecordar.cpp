@@ -1,0 +1,204 @@
+#include "bonus/recordar/fmrecordar.h"
+
+#include "components/ansi.h"
+#include "components/graficos.h"
+#include "data/globales.h"
+#include "data/traduccion.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace bonus {
+
+using components::DeAnsi;
+using components::TextoQt;
+
+namespace {
+
+const QRect kTitulo(8, 4, 401, 33);
+const QRect kTexto(8, 40, 401, 57);
+const QRect kCuentaAtras(16, 88, 385, 9);
+const QRect kLista(8, 100, 401, 257);
+const QRect kBoton(172, 360, 73, 33);
+constexpr int kAltoFila = 25;
+constexpr int kNinguna = 2000; // no list cell under the pointer
+
+constexpr components::TColor kFinCapas = components::RGB(255, 0, 80);
+constexpr components::TColor kEtiqueta = components::RGB(128, 0, 0);
+
+const TMarco kMarco{{418, 398}, 14, QRect(276, 364, 137, 25), QRect(8, 364, 85, 25), 0};
+
+void EnCapas(QPainter& p, const QRect& r, const QString& texto) {
+    components::TextExtruded(p, r, texto, kFinCapas, components::clBlack, 4, 1, 1);
+}
+
+} // namespace
+
+std::unique_ptr<TfmSubjuego> TfmMem::Crear(const TContextoSubjuego& contexto, std::int32_t premio, bool apertura) {
+    const TFuentePalabras fuente(contexto.Temario, data::Opciones.Convertir);
+    return std::make_unique<TfmMem>(contexto, TMemoria::Elegir(fuente), static_cast<std::uint16_t>(premio), apertura);
+}
+
+TfmMem::TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabras, std::uint16_t premio,
+               bool apertura)
+    : TfmSubjuego(contexto, kMarco), juego_(palabras, premio, contexto.Avisos), apertura_(apertura),
+      celdaActiva_(kNinguna) {
+    setWindowTitle(TextoQt(_("¡RECORDA LA LISTA!")));
+
+    // Two columns of ten, numbered down the first column, then the second.
+    pg_ = NuevaArea("pg", kLista);
+    pg_->Direccion = components::tgdVertical;
+    pg_->SetFix(components::tbgNone);
+    pg_->SetColCount(2);
+    pg_->SetRowCount(TMemoria::kPalabras / 2);
+    pg_->SetColWidth(static_cast<std::uint16_t>(kLista.width() / 2));
+    pg_->SetRowHeight(kAltoFila);
+    pg_->OnMouseMoveCell = [this](auto&, components::TShiftState shift, auto, auto, std::uint16_t c) {
+        celdaActiva_ = c;
+        arrastrando_ = shift.Buttons & Qt::LeftButton;
+        update();
+    };
+    pg_->OnDragCell = [this](auto&, std::uint16_t& primera, std::uint16_t ultima, bool arriba, auto) {
+        juego_.Arrastrar(primera, ultima);
+        arrastrando_ = !arriba;
+        celdaActiva_ = ultima;
+        update();
+    };
+
+    btn_ = NuevaArea("btn", kBoton);
+    btn_->setCursor(Qt::PointingHandCursor);
+    btn_->installEventFilter(this);
+    btn_->OnMouseUpCell = [this](auto&, Qt::MouseButton b, auto, auto, auto, auto) {
+        if (b != Qt::LeftButton) return;
+        if (std::exchange(dobleClic_, false)) return;
+        Accion();
+    };
+
+    reloj_.setInterval(1000);
+    connect(&reloj_, &QTimer::timeout, this, [this] {
+        juego_.PasoReloj();
+        Sincronizar();
+    });
+    Sincronizar();
+}
+
+bool TfmMem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == btn_ && event->type() == QEvent::MouseButtonDblClick) {
+        dobleClic_ = true;
+        return true;
+    }
+    return TfmSubjuego::eventFilter(watched, event);
+}
+
+void TfmMem::Accion() {
+    juego_.Accion();
+    Sincronizar();
+}
+
+void TfmMem::Sincronizar() {
+    const TMemoria::TFase fase = juego_.Fase();
+    pg_->setEnabled(fase == TMemoria::kOrdenando);
+    btn_->setVisible(fase != TMemoria::kResultado);
+    if (fase == TMemoria::kMemorizando) {
+        if (!reloj_.isActive()) reloj_.start();
+    } else {
+        reloj_.stop();
+    }
+    update();
+}
+
+void TfmMem::mouseMoveEvent(QMouseEvent*) {
+    // Off the list nothing is highlighted; the next redraw shows it.
+    celdaActiva_ = kNinguna;
+}
+
+void TfmMem::Dibujar(QImage& buffer) {
+    {
+        QPainter p(&buffer);
+        DibujarFondo(p);
+        p.setBackgroundMode(Qt::TransparentMode);
+        const QFont arial15 = FuenteAlto(QStringLiteral("Arial"), 15);
+        const QFont arial20 = FuenteAlto(QStringLiteral("Arial"), 20);
+        p.setPen(Qt::black);
+        switch (juego_.Fase()) {
+        case TMemoria::kIntroduccion:
+            p.setFont(arial15);
+            components::TextCenteredWrapped(
+                p, kTexto,
+                QString::asprintf(_("Después de presionar el botón EMPEZAR tendrás %d segundos para memorizar el "
+                                    "orden de una lista de palabras."),
+                                  juego_.Segundos()));
+            p.setFont(arial20);
+            EnCapas(p, kBoton, TextoQt(_("Empezar")));
+            break;
+        case TMemoria::kMemorizando:
+            p.setFont(arial15);
+            components::TextCenteredWrapped(
+                p, kTexto,
+                QString::asprintf(_("Te quedan %d segundos para memorizar\r\nel orden de la lista."), juego_.Segundos()));
+            DibujarLista(p, juego_.Correcta());
+            p.setFont(arial20);
+            EnCapas(p, kBoton, TextoQt(_("Ya está")));
+            DibujarCuentaAtras(p);
+            break;
+        case TMemoria::kOrdenando:
+            p.setFont(arial15);
+            components::TextCenteredWrapped(
+                p, kTexto,
+                TextoQt(_("Arrastrando las palabras, ordena la lista lo mejor que puedas, y presioná el botón LISTO")));
+            DibujarLista(p, juego_.Lista());
+            p.setFont(arial20);
+            EnCapas(p, kBoton, TextoQt(_("Listo")));
+            break;
+        case TMemoria::kResultado: {
+            p.setFont(FuenteAlto(QStringLiteral("Arial"), 18));
+            QString texto = QString::asprintf(_("¡Obtuviste %d puntos extra!"), juego_.Total());
+            if (apertura_)
+                texto += QStringLiteral("\r\n") +
+                         TextoQt(_("Busca la palabra oculta para otra oportunidad de conseguir puntos extra."));
+            components::TextCenteredWrapped(p, kTexto, texto);
+            p.setFont(FuenteAlto(QStringLiteral("Arial"), kTitulo.height()));
+            EnCapas(p, kTitulo,
+                    juego_.Excelente() ? TextoQt(_("¡¡EXCELENTE!!")) : TextoQt(_("LO SIENTO")));
+            DibujarLista(p, juego_.Lista());
+            break;
+        }
+        }
+        if (juego_.Fase() != TMemoria::kResultado) {
+            p.setFont(FuenteAlto(QStringLiteral("Arial"), kTitulo.height()));
+            EnCapas(p, kTitulo, TextoQt(_("¡RECORDA LA LISTA!")));
+        }
+        p.setFont(arial15);
+        EnCapas(p, RectVolver(), TextoQt(_("Volver a la Sopa")));
+        EnCapas(p, RectAyuda(), TextoQt(_("Ayuda")));
+    }
+    if (juego_.Fase() != TMemoria::kResultado) gamma_.Bevel(buffer, kBoton, 2, false);
+    if (celdaActiva_ < TMemoria::kPalabras)
+        gamma_.Bevel(buffer, pg_->CellBounds(static_cast<std::uint16_t>(celdaActiva_)), 4, arrastrando_);
+}
+
+void TfmMem::DibujarLista(QPainter& p, const TMemoria::TLista& lista) {
+    const auto& o = data::Opciones;
+    const QFont elemento = FuenteAlto(o.FontElem, kAltoFila);
+    const QFont etiqueta = FuenteAlto(QStringLiteral("Arial"), kAltoFila);
+    for (int i = 0; i < TMemoria::kPalabras; ++i) {
+        const bool esEtiqueta = juego_.EsEtiqueta(i);
+        p.setFont(esEtiqueta ? etiqueta : elemento);
+        p.setPen(esEtiqueta ? components::ToQColor(kEtiqueta) : QColor(Qt::black));
+        components::TextCentered(p, pg_->CellBounds(static_cast<std::uint16_t>(i)),
+                                 DeAnsi(lista[static_cast<std::size_t>(i)]));
+    }
+}
+
+void TfmMem::DibujarCuentaAtras(QPainter& p) {
+    // Red for the seconds gone, blue for those left.
+    const int gastado = kCuentaAtras.width() * (TMemoria::kSegundos - juego_.Segundos()) / TMemoria::kSegundos;
+    QRect rojo = kCuentaAtras;
+    rojo.setWidth(gastado);
+    QRect azul = kCuentaAtras;
+    azul.setLeft(kCuentaAtras.left() + gastado);
+    if (!rojo.isEmpty()) components::GradientBand(p, rojo, components::RGB(255, 0, 0), components::clBlack, true, 3);
+    if (!azul.isEmpty()) components::GradientBand(p, azul, components::RGB(0, 0, 255), components::clBlack, true, 3);
+}
+
+} // namespace bonus

@@ -1,0 +1,57 @@
+// "¡RECORDA LA LISTA!": the window of the remember-the-list game.
+#pragma once
+
+#include "bonus/marco/subjuego.h"
+#include "bonus/recordar/memoria.h"
+#include "components/graficos_bitmap.h"
+
+#include <QTimer>
+
+#include <memory>
+
+namespace bonus {
+
+class TfmMem : public TfmSubjuego {
+    Q_OBJECT
+
+public:
+    // The stake and opening flag of a window opened without the launcher.
+    static constexpr std::uint16_t kPremioPropio = 1000;
+
+    // Chooses the words first: throws ESinPalabras when the topic set has not
+    // enough of them, before any window exists.
+    static std::unique_ptr<TfmSubjuego> Crear(const TContextoSubjuego& contexto, std::int32_t premio = kPremioPropio,
+                                              bool apertura = true);
+
+    TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabras, std::uint16_t premio, bool apertura);
+
+    const TMemoria& Juego() const { return juego_; }
+    bool Apertura() const { return apertura_; }
+    bool Terminado() const override { return juego_.Terminado(); }
+
+protected:
+    void Dibujar(QImage& buffer) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Accion();
+    // The controls follow the phase: the list takes drags only while
+    // ordering, the clock runs only while memorising.
+    void Sincronizar();
+    void DibujarLista(QPainter& p, const TMemoria::TLista& lista);
+    void DibujarCuentaAtras(QPainter& p);
+
+    TMemoria juego_;
+    bool apertura_;
+    components::TPaintGrid* pg_ = nullptr;
+    components::TPaintGrid* btn_ = nullptr;
+    QTimer reloj_;
+    int celdaActiva_;
+    bool arrastrando_ = false;
+    // The release that ends a double click on the action button is no click.
+    bool dobleClic_ = false;
+    components::TGamma gamma_;
+};
+
+} // namespace bonus

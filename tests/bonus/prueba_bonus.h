@@ -1,0 +1,57 @@
+// What the bonus-game tests share: a program folder holding one topic set,
+// and a game context whose sounds, points and questions the test can see.
+#pragma once
+
+#include "bonus/marco/contexto.h"
+#include "data/azar.h"
+#include "data/cifrado.h"
+#include "data/globales.h"
+#include "data/textos.h"
+#include "support/carpeta_temporal.h"
+
+#include <QString>
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PruebaBonus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data::FijarCarpetaPrograma(carpeta.Carpeta());
+        data::Opciones = {};
+        data::RandSeed(7);
+        data::IniciarClavePrograma(); // the keyboard's letters are held scrambled
+        for (auto& tile : {&tecla, &teclaX}) {
+            *tile = std::make_unique<components::TMultiBitmap>(25, 25);
+            (*tile)->Image().fill(Qt::white);
+            (*tile)->Mask().fill(Qt::black);
+        }
+        contexto.Tecla = tecla.get();
+        contexto.TeclaX = teclaX.get();
+        contexto.Temario = "Prueba";
+        contexto.Avisos.Sonar = [this](int sonido, bool) { sonidos.push_back(sonido); };
+        contexto.Avisos.SumarPuntos = [this](std::int32_t p) { puntos += p; };
+        contexto.Confirmar = [this](const QString& pregunta) {
+            preguntas.push_back(pregunta);
+            const bool si = !respuestas.empty() && respuestas.front();
+            if (!respuestas.empty()) respuestas.pop_front();
+            return si;
+        };
+    }
+
+    // A topic set: its options section, then the given categories.
+    void Temario(const std::string& categorias) {
+        carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nTamanoSopa=8\r\n" + categorias);
+    }
+
+    CarpetaTemporal carpeta;
+    std::unique_ptr<components::TMultiBitmap> tecla, teclaX;
+    bonus::TContextoSubjuego contexto;
+    std::vector<int> sonidos;
+    std::int64_t puntos = 0;
+    std::vector<QString> preguntas;
+    std::deque<bool> respuestas; // to the leave question; No when none is left
+};

@@ -1,0 +1,251 @@
+// Both game windows played with real mouse and key events.
+#include "prueba_bonus.h"
+
+#include "bonus/adivinar/fmadivinar.h"
+#include "bonus/recordar/fmrecordar.h"
+#include "components/paintgrid.h"
+#include "data/textos_cifrados.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+using bonus::TAdivinanza;
+using bonus::TfmAdi;
+using bonus::TfmMem;
+using bonus::TMemoria;
+using components::TPaintGrid;
+
+TPaintGrid* Area(QWidget& ventana, const char* nombre) {
+    return ventana.findChild<TPaintGrid*>(QString::fromLatin1(nombre));
+}
+
+QPoint CentroCelda(TPaintGrid& grid, int celda) { return grid.IndexRect(static_cast<std::uint16_t>(celda)).center(); }
+
+void Clic(QWidget& ventana, const char* area) {
+    TPaintGrid* a = Area(ventana, area);
+    ASSERT_TRUE(a) << area;
+    QTest::mouseClick(a, Qt::LeftButton, {}, a->rect().center());
+}
+
+// Pixels of exactly this colour inside rect of the window's picture.
+int Pixeles(const QImage& imagen, const QRect& rect, QColor color) {
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (imagen.pixelColor(x, y) == color) ++n;
+    return n;
+}
+
+class VentanaAdivinar : public PruebaBonus {
+protected:
+    std::unique_ptr<TfmAdi> Abrir(const std::string& palabra, std::int32_t premio = 20000) {
+        auto w = std::make_unique<TfmAdi>(contexto, bonus::TPalabraElegida{palabra, palabra, "FRUTAS"}, premio);
+        w->show();
+        return w;
+    }
+    // A click on the key of that letter, as the player makes it.
+    void ClicLetra(TfmAdi& w, char letra) {
+        const std::string teclado = data::Descifrado(data::Cifrado::TecladoAdivinar);
+        const int p = static_cast<int>(teclado.find(letra));
+        ASSERT_GE(p, 0) << letra;
+        TPaintGrid* fila = Area(w, p < 10 ? "pg0" : p < 20 ? "pg1" : "pg2");
+        ASSERT_TRUE(fila->isVisible());
+        QTest::mouseClick(fila, Qt::LeftButton, {}, CentroCelda(*fila, p % 10));
+    }
+};
+
+TEST_F(VentanaAdivinar, AWinByClicksAddsTheStakeForEveryTryLeft) {
+    auto w = Abrir("MANZANA", 10101);
+    for (char c : {'Q', 'A', 'W', 'N', 'Z'}) ClicLetra(*w, c);
+    EXPECT_EQ(w->Juego().Errores(), 2);
+    EXPECT_EQ(w->Juego().Resultado(), TAdivinanza::kGanado);
+    EXPECT_EQ(puntos, 5 * 10101);
+    EXPECT_TRUE(Area(*w, "pg0")->isHidden());
+    EXPECT_TRUE(Area(*w, "pg2")->isHidden());
+    // Over: leaving asks nothing.
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(preguntas.empty());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+TEST_F(VentanaAdivinar, TypedKeysOfEitherCasePlayTheirLetter) {
+    auto w = Abrir("Manzana");
+    QTest::keyClicks(w.get(), QStringLiteral("an1 "));
+    EXPECT_EQ(w->Juego().Mascara(), "Man-ana");
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ShiftModifier);
+    EXPECT_EQ(w->Juego().Resultado(), TAdivinanza::kGanado);
+    EXPECT_EQ(w->Juego().Errores(), 0);
+    EXPECT_EQ(puntos, 7 * 20000);
+}
+
+TEST_F(VentanaAdivinar, ALossAddsNothingAndLeavingStillAsks) {
+    auto w = Abrir("MANZANA");
+    for (char c : {'Q', 'W', 'E', 'R', 'T', 'Y', 'U'}) ClicLetra(*w, c);
+    EXPECT_EQ(w->Juego().Resultado(), TAdivinanza::kPerdido);
+    EXPECT_EQ(puntos, 0);
+    respuestas = {false, true};
+    Clic(*w, "pgVolver");
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0], QStringLiteral("¿Abandona este subjuego?"));
+    EXPECT_TRUE(w->isVisible());
+    Clic(*w, "pgVolver");
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(VentanaAdivinar, EscAndTheCloseRequestAskBeforeLeaving) {
+    auto w = Abrir("MANZANA");
+    ClicLetra(*w, 'A');
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    w->close();
+    EXPECT_EQ(preguntas.size(), 2u);
+    EXPECT_TRUE(w->isVisible());
+    // The game goes on where it was.
+    EXPECT_EQ(w->Juego().Mascara(), "MA--A-A");
+    respuestas = {true};
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(puntos, 0);
+}
+
+TEST_F(VentanaAdivinar, OnlyAGameOpeningARoundInvitesToTheHiddenWord) {
+    const QRect invitacion(16, 168, 325, 93);
+    const QColor rojoOscuro(128, 0, 0);
+    for (const auto& [premio, invita] : {std::pair<std::int32_t, bool>{20000, false}, {10101, true}}) {
+        auto w = Abrir("PERA" "LES", premio);
+        for (char c : {'E', 'R', 'A', 'L', 'S'}) ClicLetra(*w, c);
+        ASSERT_EQ(w->Juego().Resultado(), TAdivinanza::kGanado);
+        w->PintarBuffer();
+        EXPECT_EQ(Pixeles(w->Buffer(), invitacion, rojoOscuro) > 50, invita) << premio;
+    }
+}
+
+TEST_F(VentanaAdivinar, TheWordIsChosenBeforeAnyWindowExists) {
+    Temario("[ANIMALES]\r\nGATO\r\nOSO\r\n");
+    EXPECT_THROW(TfmAdi::Crear(contexto, 20000, false), bonus::ESinPalabras);
+    EXPECT_TRUE(QApplication::topLevelWidgets().empty() ||
+                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                             [](QWidget* v) { return qobject_cast<TfmAdi*>(v) != nullptr; }));
+    Temario("[ANIMALES]\r\nGATO\r\nJIRAFA\r\n");
+    auto w = TfmAdi::Crear(contexto, 20000, false);
+    EXPECT_EQ(static_cast<TfmAdi&>(*w).Juego().Palabra(), "JIRAFA");
+    EXPECT_EQ(w->Buffer().size(), QSize(361, 296));
+}
+
+class VentanaRecordar : public PruebaBonus {
+protected:
+    std::unique_ptr<TfmMem> Abrir(std::uint16_t premio = 3000, bool apertura = false) {
+        TMemoria::TLista palabras;
+        for (int i = 0; i < TMemoria::kPalabras; ++i) palabras[static_cast<std::size_t>(i)] = "PALABRA" + std::to_string(i);
+        auto w = std::make_unique<TfmMem>(contexto, palabras, premio, apertura);
+        w->show();
+        return w;
+    }
+    // Drags the word of cell desde to cell hasta with the mouse.
+    void Arrastrar(TfmMem& w, int desde, int hasta) {
+        TPaintGrid* lista = Area(w, "pg");
+        QTest::mousePress(lista, Qt::LeftButton, {}, CentroCelda(*lista, desde));
+        QTest::mouseMove(lista, CentroCelda(*lista, hasta));
+        QTest::mouseRelease(lista, Qt::LeftButton, {}, CentroCelda(*lista, hasta));
+    }
+    void PonerEnOrden(TfmMem& w) {
+        for (int i = 0; i < TMemoria::kPalabras; ++i) {
+            const auto& lista = w.Juego().Lista();
+            const int j = static_cast<int>(std::find(lista.begin(), lista.end(), w.Juego().Correcta()[static_cast<std::size_t>(i)]) -
+                                           lista.begin());
+            if (j != i) Arrastrar(w, j, i);
+        }
+    }
+};
+
+TEST_F(VentanaRecordar, APerfectListPaysTwoHundredTenStakes) {
+    auto w = Abrir(3000);
+    EXPECT_FALSE(Area(*w, "pg")->isEnabled());
+    Clic(*w, "btn"); // "Empezar"
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kMemorizando);
+    Clic(*w, "btn"); // "Ya está" with 15 seconds left
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
+    EXPECT_EQ(w->Juego().Premio(), 7500);
+    EXPECT_TRUE(Area(*w, "pg")->isEnabled());
+    PonerEnOrden(*w);
+    EXPECT_EQ(w->Juego().Lista(), w->Juego().Correcta());
+    EXPECT_EQ(puntos, 0);
+    Clic(*w, "btn"); // "Listo"
+    EXPECT_EQ(puntos, 210 * 7500);
+    EXPECT_TRUE(Area(*w, "btn")->isHidden());
+    EXPECT_FALSE(Area(*w, "pg")->isEnabled());
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(preguntas.empty());
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(VentanaRecordar, ADoubleClickOnYaEstaDoesNotHandInTheShuffledList) {
+    auto w = Abrir(1500);
+    Clic(*w, "btn");
+    TPaintGrid* btn = Area(*w, "btn");
+    // A double click: press, release, the double-click press, release.
+    QTest::mouseClick(btn, Qt::LeftButton, {}, btn->rect().center());
+    QTest::mouseDClick(btn, Qt::LeftButton, {}, btn->rect().center());
+    QTest::mouseRelease(btn, Qt::LeftButton, {}, btn->rect().center());
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
+    EXPECT_EQ(puntos, 0);
+    // A click of its own hands it in.
+    Clic(*w, "btn");
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kResultado);
+}
+
+TEST_F(VentanaRecordar, TheListTakesDragsOnlyWhileOrdering) {
+    auto w = Abrir();
+    Arrastrar(*w, 0, 5);
+    EXPECT_EQ(w->Juego().Lista(), w->Juego().Correcta());
+    Clic(*w, "btn");
+    Clic(*w, "btn");
+    const TMemoria::TLista antes = w->Juego().Lista();
+    Arrastrar(*w, 2, 13);
+    EXPECT_EQ(w->Juego().Lista()[13], antes[2]);
+    EXPECT_EQ(w->Juego().Lista()[2], antes[13]);
+}
+
+TEST_F(VentanaRecordar, TheClockCountsTheSecondsOfMemorising) {
+    auto w = Abrir();
+    Clic(*w, "btn");
+    QTest::qWait(1150);
+    EXPECT_EQ(w->Juego().Segundos(), TMemoria::kSegundos - 1);
+    Clic(*w, "btn"); // 14 seconds left
+    EXPECT_EQ(w->Juego().Premio(), 3000 + 14 * 300);
+    QTest::qWait(1150);
+    EXPECT_EQ(w->Juego().Segundos(), 0);
+}
+
+TEST_F(VentanaRecordar, LeavingBeforeHandingInAsksAndAddsNothing) {
+    auto w = Abrir();
+    Clic(*w, "btn");
+    Clic(*w, "btn");
+    PonerEnOrden(*w);
+    respuestas = {false, true};
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    Clic(*w, "pgVolver");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(preguntas.size(), 2u);
+    EXPECT_EQ(puntos, 0);
+}
+
+TEST_F(VentanaRecordar, WithoutTheLauncherTheStakeIsAThousandAndItOpensARound) {
+    std::string lineas = "[UNO]\r\n";
+    for (int i = 0; i < 25; ++i) lineas += "W" + std::to_string(i) + "\r\n";
+    Temario(lineas);
+    auto w = TfmMem::Crear(contexto);
+    auto& mem = static_cast<TfmMem&>(*w);
+    EXPECT_EQ(mem.Juego().Premio(), 1000);
+    EXPECT_TRUE(mem.Apertura());
+    EXPECT_EQ(w->Buffer().size(), QSize(418, 398));
+    Temario("[UNO]\r\nW1\r\nW2\r\n");
+    EXPECT_THROW(TfmMem::Crear(contexto, 3000, false), bonus::ESinPalabras);
+}
+
+} // namespace
