@@ -231,7 +231,7 @@ TEST_F(ListaVentana, ElMenuAbreLaDireccionCodificadaYPausa) {
 // hovered entry helps.
 TEST_F(ListaVentana, LaFuenteDeLaListaHaceCaberCadaEntrada) {
     carpeta.Escribir("Prueba.tsl",
-                     "[_Opciones]\r\nTamanoSopa=14\r\nUsaTmp=0\r\nOcultarPal=0\r\nModos=1\r\n"
+                     "[_Opciones]\r\nTamanoSopa=14\r\nUsaTmp=0\r\nOcultarPal=0\r\nModos=1\r\nBonus=0\r\n"
                      "[LARGAS]\r\nIMPERMEABLE\r\nARCHIPI\xC9LAGO\r\nBUENOS AIRES\r\nCORTAU\xD1" "AS\r\n"
                      "PARACAIDISTA\r\nLAVAPLATOS\r\nSOL\r\nLA\xDA" "D\r\n\xD3RGANO\r\n");
     auto w = Abrir();
