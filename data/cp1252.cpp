@@ -1,5 +1,6 @@
 #include "data/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -91,6 +92,34 @@ std::string Utf8ToCp1252(std::string_view utf8) {
         }
         const int b = ByteFor(cp);
         out += b < 0 ? '?' : static_cast<char>(b);
+        i += len;
+    }
+    return out;
+}
+
+std::string TextoDeArchivo(std::string_view contenido, std::vector<std::string>* faltantes) {
+    constexpr std::string_view kMarcaOrden = "\xEF\xBB\xBF";
+    const bool marca = contenido.substr(0, kMarcaOrden.size()) == kMarcaOrden;
+    if (marca) contenido.remove_prefix(kMarcaOrden.size());
+    else if (!PareceUtf8(contenido)) return std::string(contenido);
+    std::string out;
+    out.reserve(contenido.size());
+    for (std::size_t i = 0; i < contenido.size();) {
+        char32_t cp = 0;
+        const std::size_t len = Decode(contenido, i, cp);
+        if (len == 0) { // only after a byte-order mark: the byte stands as it is
+            out += contenido[i++];
+            continue;
+        }
+        const int b = ByteFor(cp);
+        if (b < 0) {
+            out += '?';
+            const std::string caracter(contenido.substr(i, len));
+            if (faltantes && std::find(faltantes->begin(), faltantes->end(), caracter) == faltantes->end())
+                faltantes->push_back(caracter);
+        } else {
+            out += static_cast<char>(b);
+        }
         i += len;
     }
     return out;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace data {
 
@@ -13,5 +14,12 @@ std::string Cp1252ToUtf8(std::string_view ansi);
 std::string Utf8ToCp1252(std::string_view utf8);
 // Whether the text is valid UTF-8 holding at least one multi-byte sequence.
 bool PareceUtf8(std::string_view text);
+
+// The text of a file as the program works on it, in Windows-1252: a file that
+// is already Windows-1252 (or plain ASCII) stays as it is; a UTF-8 file (a
+// byte-order mark, or valid multi-byte sequences and no invalid ones, as a
+// Linux text editor writes) is converted. Characters Windows-1252 cannot hold
+// become '?' and are listed, in UTF-8, in faltantes, each once.
+std::string TextoDeArchivo(std::string_view contenido, std::vector<std::string>* faltantes = nullptr);
 
 } // namespace data

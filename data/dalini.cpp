@@ -1,9 +1,12 @@
 #include "data/dalini.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
+#include "data/cp1252.h"
 #include "data/textos.h"
+#include "data/traduccion.h"
 
 namespace data {
 namespace {
@@ -273,8 +276,20 @@ void TDalIniFile::UpdateFile() {
 
 void TDalIniFile::LoadFromFile(const std::string& fileName) {
     SeccionActual = 0;
-    std::string contenido;
-    if (!LeerArchivo(fileName, contenido)) return; // a missing file is an empty one
+    std::string leido;
+    if (!LeerArchivo(fileName, leido)) return; // a missing file is an empty one
+    // A file typed in a Linux text editor is UTF-8: the program works in
+    // Windows-1252, and says which characters it cannot keep.
+    std::vector<std::string> faltantes;
+    const std::string contenido = TextoDeArchivo(leido, &faltantes);
+    if (!faltantes.empty()) {
+        std::string lista;
+        for (const std::string& c : faltantes) lista += (lista.empty() ? "" : " ") + c;
+        const char* formato = _("\"%s\" tiene caracteres que el juego no puede usar: %s\r\nSe leen como \"?\".");
+        std::string texto(std::snprintf(nullptr, 0, formato, fileName.c_str(), lista.c_str()), '\0');
+        std::snprintf(texto.data(), texto.size() + 1, formato, fileName.c_str(), lista.c_str());
+        Aviso(texto);
+    }
 
     int actual = -1;
     for (std::string& linea : PartirLineas(contenido)) {

@@ -26,3 +26,31 @@ TEST(Cp1252, TakesStrayBytesAsTheyAre) {
 }
 
 } // namespace
+
+namespace {
+
+// What a file holds, as the program reads it: Windows-1252 stays, UTF-8 (as a
+// Linux text editor writes it) is converted, and what Windows-1252 cannot
+// hold is listed.
+TEST(TextoDeArchivo, ConvertsUtf8FilesAndListsWhatItCannotKeep) {
+    struct Caso {
+        const char* archivo;
+        const char* texto;
+        std::vector<std::string> faltantes;
+    };
+    const Caso casos[] = {
+        {"[FRUTAS]\r\nPERA\r\n", "[FRUTAS]\r\nPERA\r\n", {}},
+        {"LIM\xD3N\r\nPI\xD1" "A\r\n", "LIM\xD3N\r\nPI\xD1" "A\r\n", {}},          // Windows-1252 already
+        {"LIMÓN\nPIÑA\n", "LIM\xD3N\nPI\xD1" "A\n", {}},                               // UTF-8, LF ends
+        {"\xEF\xBB\xBF[A]\r\nx\r\n", "[A]\r\nx\r\n", {}},                              // a byte-order mark alone
+        {"\xEF\xBB\xBF" "CAF\xC9", "CAF\xC9", {}},                                      // a mark before stray bytes
+        {"Ω OMEGA Ω, 日本 €", "? OMEGA ?, ?? \x80", {"Ω", "日", "本"}},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::string> faltantes;
+        EXPECT_EQ(data::TextoDeArchivo(c.archivo, &faltantes), c.texto) << c.archivo;
+        EXPECT_EQ(faltantes, c.faltantes) << c.archivo;
+    }
+}
+
+} // namespace

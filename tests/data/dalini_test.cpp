@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "carpeta_temporal.h"
+#include "data/textos.h"
 
 namespace {
 
@@ -223,6 +224,36 @@ TEST_F(DalIni, UnwritablePathReportsTheError) {
     EXPECT_THROW(ini.UpdateFile(), data::EInOutError);
     EXPECT_TRUE(ini.Modified);
     ini.Modified = false;
+}
+
+// A topic set typed in a Linux editor: UTF-8 with LF ends reads as the
+// Windows-1252 the program works in; what that cannot hold is reported.
+TEST_F(DalIni, Utf8FilesAreReadAsWindows1252AndLossIsReported) {
+    std::vector<std::string> avisos;
+    data::FijarPresentadorMensajes([&](const std::string& texto, unsigned) {
+        avisos.push_back(texto);
+        return data::kBotonOk;
+    });
+    Archivo("[FRUTAS]\nLIMÓN\nPIÑA\n");
+    {
+        TDalIniFile ini(Ruta());
+        TLineas lineas;
+        ini.ReadSectionValues("FRUTAS", lineas);
+        EXPECT_EQ(lineas, (TLineas{"LIM\xD3N", "PI\xD1" "A"}));
+    }
+    EXPECT_TRUE(avisos.empty());
+    Archivo("[LETRAS]\nALFA\n\xCE\xA9MEGA\n");
+    {
+        TDalIniFile ini(Ruta());
+        EXPECT_EQ(ini.ReadString("LETRAS", "?MEGA", "x"), "x"); // a line, not a key
+        TLineas lineas;
+        ini.ReadSectionValues("LETRAS", lineas);
+        EXPECT_EQ(lineas, (TLineas{"ALFA", "?MEGA"}));
+    }
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("\xCE\xA9"), std::string::npos) << avisos[0];
+    EXPECT_NE(avisos[0].find("prueba.ini"), std::string::npos) << avisos[0];
+    data::FijarPresentadorMensajes({});
 }
 
 // The 255-character limit is for lines, not for where the file lives.

@@ -197,4 +197,24 @@ TEST_F(SopaGen, ErrorsSayWhatWentWrong) {
     }
 }
 
+// A topic set typed in a Linux editor (UTF-8, LF) plays exactly like its
+// Windows-1252 twin: same seed, same puzzle.
+TEST_F(SopaGen, UnTemarioUtf8DaLaMismaSopaQueSuGemeloWindows1252) {
+    dir.Escribir("ansi.tsl", "[FRUTAS]\r\nLIM\xD3N\r\nPI\xD1" "A\r\nPERA\r\nMEL\xD3N\r\nKIWI\r\n");
+    dir.Escribir("utf8.tsl", "[FRUTAS]\nLIMÓN\nPIÑA\nPERA\nMELÓN\nKIWI\n");
+    const Resultado ansi = Ejecutar({"--topic-set", dir.Ruta("ansi.tsl"), "--seed", "5", "--json"});
+    const Resultado utf8 = Ejecutar({"--topic-set", dir.Ruta("utf8.tsl"), "--seed", "5", "--json"});
+    ASSERT_EQ(ansi.codigo, 0) << ansi.error;
+    ASSERT_EQ(utf8.codigo, 0) << utf8.error;
+    EXPECT_EQ(utf8.salida, ansi.salida);
+    EXPECT_NE(utf8.salida.find("LIMÓN"), std::string::npos);
+    EXPECT_TRUE(utf8.error.empty()) << utf8.error;
+
+    // A character Windows-1252 cannot hold is reported, in a word list too.
+    dir.Escribir("lista.txt", "PERA\nΩMEGA\nKIWI\n");
+    const Resultado lista = Ejecutar({"--words", dir.Ruta("lista.txt"), "--seed", "5"});
+    EXPECT_EQ(lista.codigo, 0);
+    EXPECT_NE(lista.error.find("Ω"), std::string::npos) << lista.error;
+}
+
 } // namespace

@@ -22,14 +22,21 @@ namespace {
 constexpr int kErrorArchivo = 1;
 constexpr int kErrorArgumentos = 2;
 
-// A plain word list file (see PartirLista).
-bool LeerLista(const std::string& ruta, data::TLineas& palabras) {
+// A plain word list file (see PartirLista); characters the game cannot use
+// are reported.
+bool LeerLista(const std::string& ruta, data::TLineas& palabras, std::ostream& err) {
     std::ifstream in(ruta, std::ios::binary);
     if (!in) return false;
     std::ostringstream todo;
     todo << in.rdbuf();
     if (in.bad()) return false;
-    palabras = PartirLista(todo.str());
+    std::vector<std::string> faltantes;
+    palabras = PartirLista(todo.str(), &faltantes);
+    if (!faltantes.empty()) {
+        err << "sopa-gen: \"" << ruta << "\": " << _("caracteres que el juego no puede usar, leídos como \"?\":");
+        for (const std::string& c : faltantes) err << ' ' << c;
+        err << '\n';
+    }
     return true;
 }
 
@@ -86,7 +93,7 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
 
     data::TLineas lista;
-    if (a->Palabras && !LeerLista(*a->Palabras, lista)) {
+    if (a->Palabras && !LeerLista(*a->Palabras, lista, err)) {
         err << "sopa-gen: " << _("no se puede leer la lista de palabras") << " \"" << *a->Palabras
             << "\"\n";
         return kErrorArchivo;

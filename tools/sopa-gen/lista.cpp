@@ -6,10 +6,9 @@
 
 namespace sopagen {
 
-data::TLineas PartirLista(std::string texto) {
-    if (data::PareceUtf8(texto)) texto = data::Utf8ToCp1252(texto);
+data::TLineas PartirLista(const std::string& texto, std::vector<std::string>* faltantes) {
     data::TLineas palabras;
-    std::istringstream lineas(texto);
+    std::istringstream lineas(data::TextoDeArchivo(texto, faltantes));
     for (std::string l; std::getline(lineas, l);) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         if (!l.empty()) palabras.push_back(l.substr(0, data::kMaxLinea));
