@@ -29,7 +29,13 @@ void TfmPrincipal::ConectarEventos() {
         if (Esperando) TerminarEspera();
     };
     pg->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { PresionCelda(c); };
-    pg->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoCelda(c); };
+    pg->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) {
+        // The mouse takes over: the keys go on from where it is.
+        CursorTablero = c;
+        TecladoVisible = false;
+        ListaConFoco = false;
+        MovimientoCelda(c);
+    };
     pg->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) { LiberacionCelda(c); };
     pg2->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoLista(c); };
     pg2->OnMouseDownCell = [this](auto&, Qt::MouseButton b, components::TShiftState s, auto, auto,
@@ -83,6 +89,7 @@ void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
         RecortarNombre(jgSopa->Texto);
         return;
     }
+    if (TeclaDeRonda(tecla)) return;
     switch (tecla) {
     case VK_F5: jgSopa->Jugar(); break;
     case VK_PAUSE:
@@ -107,7 +114,8 @@ void TfmPrincipal::TerminarEspera() {
     jgSopa->HighScore();
 }
 
-void TfmPrincipal::UsuarioArriba(components::TCodigoTecla) {
+void TfmPrincipal::UsuarioArriba(components::TCodigoTecla tecla) {
+    TeclaArribaDeRonda(tecla);
     const std::string palabra = data::AnsiMayusculas(data::Descifrado(data::Cifrado::PalabraDesarrollo));
     if (data::AnsiMayusculas(jgSopa->Tecleado).find(palabra) == std::string::npos) return;
     jgSopa->Tecleado.clear();

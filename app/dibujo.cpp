@@ -212,6 +212,7 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
 }
 
 void TfmPrincipal::DibujarGauge() {
+    DescribirGauge();
     const auto& o = data::Opciones;
     if (TiraGauge.isNull()) return;
     const int alto = TiraGauge.height();

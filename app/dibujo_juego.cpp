@@ -89,6 +89,7 @@ void TfmPrincipal::DibujarJuego() {
     QRect caja;
     {
         QPainter p(&BackBuffer);
+        DibujarCursores(p);
         // 7. Difficulty marks, right to left.
         for (int k = 0; k <= Sopa->Modo; ++k) Iconos[kIconoMarca]->DrawAt(p, width() - kMargenMarcas - kPasoMarca * k, 8);
         // 8. Letters in flight.

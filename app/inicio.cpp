@@ -65,6 +65,7 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     setMinimumSize(358, 300);
     resize(kAnchoInicial, kAltoInicial);
     CrearComponentes();
+    PrepararAccesibilidad();
     InstalarPresentador();
 
     // 2-3. Command line and "sopa.ini".
@@ -270,8 +271,11 @@ void TfmPrincipal::CrearBitmaps() {
     fuente.setPixelSize(components::MulDiv(10, 96, 72));
     fuente.setBold(true);
     fuente.setItalic(true);
-    const QString texto = components::TextoQt(_("Cuando encuentre una palabra, presione el botón del mouse en la primera "
-                              "letra y suéltelo en la última... "));
+    const QString texto =
+        components::TextoQt(_("Cuando encuentre una palabra, presione el botón del mouse en la primera "
+                              "letra y suéltelo en la última... ")) +
+        components::TextoQt(_("O con el teclado: mueva el cursor con las flechas y pulse Intro o Espacio "
+                              "en la primera letra y en la última; Tab pasa a la lista... "));
     const QFontMetrics metricas(fuente);
     TiraEstado = components::NewBitmap(std::max(1, metricas.horizontalAdvance(texto)), metricas.height(), 0);
     TiraEstado.fill(Qt::white);

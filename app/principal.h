@@ -154,6 +154,12 @@ public:
 
     // ---- Selection and word list ----
     int InicioSeleccion = kNinguna;
+    // Keyboard play: the board's cursor cell, shown once a key moved it; the
+    // list's cursor row while the list has the keys.
+    int CursorTablero = kNinguna;
+    bool TecladoVisible = false;
+    bool ListaConFoco = false;
+    int FilaTeclado = 0;
     int CeldaEncima = kNinguna;
     bool BotonAbajo = false;
     char PistaLetra = 0;
@@ -194,6 +200,15 @@ public:
     // Developer mode: remember the list at its own stake, without the launcher.
     void AbrirRecordar();
     bonus::TContextoSubjuego ContextoSubjuego();
+    // accesible.cpp
+    void PrepararAccesibilidad();
+    void DescribirGauge();
+    // Told to assistive technology at once (a word found, say).
+    void Anunciar(const QString& texto);
+    // seleccion_teclado.cpp: true when the key was the round's.
+    bool TeclaDeRonda(components::TCodigoTecla tecla);
+    void TeclaArribaDeRonda(components::TCodigoTecla tecla);
+    void DibujarCursores(QPainter& canvas);
     // seleccion.cpp
     void PresionCelda(std::uint16_t celda);
     void MovimientoCelda(std::uint16_t celda);
@@ -261,6 +276,8 @@ private:
     void CambiarModoDesarrollo();
     // lista.cpp
     void CrearMenuLista();
+    // seleccion_teclado.cpp
+    bool TeclaDeLista(components::TCodigoTecla tecla);
     // pantallas.cpp
     void OnPresentacion();
     void OnHighScore();

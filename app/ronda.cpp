@@ -41,6 +41,10 @@ void TfmPrincipal::OnJugar() {
     CeldaEncima = kNinguna;
     FilaEncima = kNinguna;
     InicioSeleccion = kNinguna;
+    CursorTablero = kNinguna;
+    TecladoVisible = false;
+    ListaConFoco = false;
+    FilaTeclado = 0;
     BotonAbajo = false;
     PistaLetra = 0;
     Revelar = false;
@@ -141,6 +145,7 @@ void TfmPrincipal::AnotarPalabra(int indice) {
         DibujarCapaFija(true); // the word now shows unmasked
     }
     DibujarGauge();
+    Anunciar(components::TextoQt(_("Encontrada: %s")).replace(QStringLiteral("%s"), DeAnsi(Sopa->Palabras()[indice].Texto)));
     if (Sopa->Encontradas < Sopa->Colocadas)
         VolarPalabra(indice);
     else
@@ -219,6 +224,7 @@ void TfmPrincipal::CambioDeEstado(components::TEstadoJuego nuevo) {
     const bool jugando = nuevo == components::tejJugar;
     pg->setVisible(jugando);
     pg2->setVisible(jugando);
+    gauge->setVisible(jugando);
 }
 
 void TfmPrincipal::CambiarModoDesarrollo() {

@@ -21,6 +21,7 @@ int Div(long long a, int b) { return b == 0 ? 0 : static_cast<int>(a / b); }
 } // namespace
 
 TPaintGrid::TPaintGrid(QWidget* parent) : TArea(parent) {
+    InstalarAccesibilidadGrids();
     SetColCount(2);
     SetRowCount(2);
     setMouseTracking(true); // moves without a button also report their cell

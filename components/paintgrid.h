@@ -4,6 +4,8 @@
 // grid paints only pictures from an image list, when it has one.
 #pragma once
 
+#include "components/paintgrid_accesible.h"
+
 #include "components/area.h"
 #include "components/shiftstate.h"
 
@@ -71,6 +73,9 @@ public:
     void SetRowCount(std::uint16_t n);
     std::uint16_t RowHeight() const { return rowHeight_; }
     void SetRowHeight(std::uint16_t h);
+
+    // What assistive technology reads of the grid (paintgrid_accesible.h).
+    TAccesibilidadGrid Accesibilidad;
 
     TGridPaintEvent OnPaint;
     TOnMouseCellEvent OnMouseDownCell;
