@@ -19,11 +19,15 @@ TLineas LineasReales(TDalIniFile& temario, std::string_view categoria) {
 
 } // namespace
 
+void OrdenAlfabetico(TLineas& nombres) {
+    std::stable_sort(nombres.begin(), nombres.end(),
+                     [](const std::string& a, const std::string& b) { return AnsiCompararTexto(a, b) < 0; });
+}
+
 void OrdenarElementos(TLineas& lineas) {
     std::erase_if(lineas, [](const std::string& l) { return LineaVacia(l); });
-    // A stable sort keeps the first of equal lines first, which is the one kept.
-    std::stable_sort(lineas.begin(), lineas.end(),
-                     [](const std::string& a, const std::string& b) { return AnsiCompararTexto(a, b) < 0; });
+    // The sort is stable: of equal lines the first typed stays first and is kept.
+    OrdenAlfabetico(lineas);
     const auto fin = std::unique(lineas.begin(), lineas.end(),
                                  [](const std::string& a, const std::string& b) { return AnsiMismoTexto(a, b); });
     lineas.erase(fin, lineas.end());

@@ -12,7 +12,11 @@ namespace data {
 // The one line of a category that has no elements yet: a blank key and "1".
 inline constexpr std::string_view kMarcadorCategoria = " =1";
 
-// Sorted case-insensitively in dictionary order; blank lines are dropped and
+// Sorted case-insensitively in dictionary order, as every list of names is
+// shown; equal names keep their order.
+void OrdenAlfabetico(TLineas& nombres);
+
+// Sorted as OrdenAlfabetico does; blank lines are dropped and
 // of lines equal but for letter case only the first is kept.
 void OrdenarElementos(TLineas& lineas);
 
