@@ -64,6 +64,8 @@ void TfmPalabras::CrearComponentes() {
     lblElem = new QLabel(this);
     lblElem->setObjectName(QStringLiteral("lblElem"));
     lblElem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room for the counts, so the columns keep their width as they grow.
+    for (QLabel* cuenta : {lblCateg, lblElem}) cuenta->setMinimumWidth(cuenta->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
 
     Categ = new QListWidget(this);
     Categ->setObjectName(QStringLiteral("Categ"));
@@ -188,16 +190,17 @@ void TfmPalabras::CargarElementos() {
 void TfmPalabras::CategoriaElegida() {
     if (cargando_) return;
     const QList<QListWidgetItem*> elegidas = Categ->selectedItems();
-    const std::string nombre = elegidas.isEmpty() ? std::string() : NombreDe(*elegidas.first());
-    if (nombre == categoriaActual_) return;
-    if (!Confirmar()) {
-        // Back to the category whose lines still need mending.
+    // A click below the last entry clears the selection; that chooses nothing.
+    if (elegidas.isEmpty() || !Confirmar()) {
+        // Back to the category being edited, whose lines may still need mending.
         cargando_ = true;
         for (int i = 0; i < Categ->count(); ++i)
             if (NombreDe(*Categ->item(i)) == categoriaActual_) Categ->setCurrentRow(i);
         cargando_ = false;
         return;
     }
+    const std::string nombre = NombreDe(*elegidas.first());
+    if (nombre == categoriaActual_) return;
     categoriaActual_ = nombre;
     CargarElementos();
 }

@@ -104,6 +104,11 @@ void TfmPalabras::Importar() {
     QFileDialog abrir(this, TextoQt(_("Abrir")));
     abrir.setObjectName(QStringLiteral("OpenDialog1"));
     abrir.setFileMode(QFileDialog::ExistingFile);
+    abrir.setLabelText(QFileDialog::LookIn, TextoQt(_("Buscar en:")));
+    abrir.setLabelText(QFileDialog::FileName, TextoQt(_("&Nombre:")));
+    abrir.setLabelText(QFileDialog::FileType, TextoQt(_("&Tipo:")));
+    abrir.setLabelText(QFileDialog::Accept, TextoQt(_("&Abrir")));
+    abrir.setLabelText(QFileDialog::Reject, TextoQt(_("Cancelar")));
     abrir.setNameFilters({TextoQt(_("Temarios")) + QStringLiteral(" (*.tsl)"),
                           TextoQt(_("Todos los archivos")) + QStringLiteral(" (*)")});
     // The folder of the topic sets.

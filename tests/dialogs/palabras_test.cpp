@@ -42,6 +42,11 @@ TEST_F(Palabras, LasLineasSeGuardanOrdenadasSinVaciasNiRepetidas) {
         Vaciar(e);
         Escribir(e, {"pera", "Manzana", "pera", ""});
         EXPECT_EQ(Etiqueta(e, "lblElem"), QStringLiteral("4"));
+        // A click below the last category leaves the player where he was.
+        QTest::mouseClick(Categ(e).viewport(), Qt::LeftButton, {}, QPoint(10, Categ(e).viewport()->height() - 5));
+        EXPECT_EQ(Categ(e).selectedItems().size(), 1);
+        EXPECT_TRUE(Elementos(e).isEnabled());
+        EXPECT_EQ(Elementos(e).toPlainText(), QStringLiteral("pera\nManzana\npera\n\n"));
         Elegir(e, "VERDURAS");
         Elegir(e, "FRUTAS");
         EXPECT_EQ(Elementos(e).toPlainText(), QStringLiteral("Manzana\npera"));
