@@ -106,7 +106,7 @@ void TfmPalabras::Importar() {
     abrir.setFileMode(QFileDialog::ExistingFile);
     abrir.setLabelText(QFileDialog::LookIn, TextoQt(_("Buscar en:")));
     abrir.setLabelText(QFileDialog::FileName, TextoQt(_("&Nombre:")));
-    abrir.setLabelText(QFileDialog::FileType, TextoQt(_("&Tipo:")));
+    abrir.setLabelText(QFileDialog::FileType, TextoQt(_("Tipo:")));
     abrir.setLabelText(QFileDialog::Accept, TextoQt(_("&Abrir")));
     abrir.setLabelText(QFileDialog::Reject, TextoQt(_("Cancelar")));
     abrir.setNameFilters({TextoQt(_("Temarios")) + QStringLiteral(" (*.tsl)"),
