@@ -21,7 +21,7 @@ TfmImportar::TfmImportar(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fmImportar"));
     setWindowTitle(TextoQt(_("Importar categorías")));
 
-    auto* etiqueta = new QLabel(TextoQt(_("Seleccione una o mas categorías para importar:")), this);
+    auto* etiqueta = new QLabel(TextoQt(_("Seleccione una o más categorías para importar:")), this);
     etiqueta->setObjectName(QStringLiteral("Label1"));
     List = new QListWidget(this);
     List->setObjectName(QStringLiteral("List"));

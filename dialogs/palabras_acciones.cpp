@@ -90,7 +90,7 @@ void TfmPalabras::Cambiar() {
 
 void TfmPalabras::Eliminar() {
     if (categoriaActual_.empty()) return;
-    const std::string pregunta = Formato(_("¿Elimina la categoria: %s?"), data::Cp1252ToUtf8(categoriaActual_));
+    const std::string pregunta = Formato(_("¿Elimina la categoría: %s?"), data::Cp1252ToUtf8(categoriaActual_));
     if (data::Mensaje(pregunta, data::kMensajeSiNo | data::kMensajePregunta) != data::kBotonSi) return;
     // The typed lines go with their category.
     Archivo->EraseSection(categoriaActual_);

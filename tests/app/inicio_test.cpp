@@ -2,6 +2,7 @@
 // the window placement kept between runs.
 #include "ventana_prueba.h"
 
+#include "data/globales.h"
 #include "data/perfil.h"
 #include "dialogs/palabras.h"
 #include "support/manos.h"
@@ -114,6 +115,8 @@ TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
     // The attract cycle goes on, and a round plays on the new categories.
     EXPECT_TRUE(w.jgSopa->Activo());
     w.Sonido = false;
+    w.AnimarEntradas(false);
+    data::Opciones.Bonus = 0; // no opening bonus game in the way
     QTest::keyClick(&w, Qt::Key_F5);
     EXPECT_EQ(w.jgSopa->Estado(), components::tejJugar);
     EXPECT_TRUE(w.Categoria == "ANIMALES" || w.Categoria == "COLORES") << w.Categoria;

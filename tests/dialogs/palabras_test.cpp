@@ -154,7 +154,7 @@ TEST_F(Palabras, EliminarPreguntaAntes) {
     });
     EXPECT_TRUE(editor.Editar(kTemario));
     EXPECT_TRUE(guion.Completo());
-    EXPECT_EQ(mensajes, (std::vector<std::string>{"¿Elimina la categoria: VERDURAS?", "¿Elimina la categoria: VERDURAS?"}));
+    EXPECT_EQ(mensajes, (std::vector<std::string>{"¿Elimina la categoría: VERDURAS?", "¿Elimina la categoría: VERDURAS?"}));
     EXPECT_EQ(Archivo(), std::string(kOpciones) + "[FRUTAS]\r\nUva\r\nKiwi\r\n\r\n");
 }
 
