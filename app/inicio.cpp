@@ -12,6 +12,7 @@
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
 #include "data/traduccion.h"
+#include "dialogs/palabras.h"
 #include "platform/ayuda.h"
 #include "platform/visorayuda.h"
 
@@ -285,16 +286,15 @@ void TfmPrincipal::CrearBitmaps() {
     p.drawText(0, metricas.ascent(), texto);
 }
 
-// Asks until the current topic set has categories. False when the player
-// chose to leave: the editor and the topic-set manager are not part of this
-// version.
+// Asks until the current topic set has categories: "Yes" opens the element
+// editor on it, then it is checked again. False when the player chose to
+// leave: the topic-set manager is not part of this version.
 bool TfmPrincipal::PedirTemarioValido() {
-    const bool vacio = [&] {
+    const auto vacio = [&] {
         data::TDalIniFile ini(data::RutaTemario(TemarioActual));
         return data::TemarioVacio(ini);
-    }();
-    if (!vacio) return true;
-    jgSopa->SetActivo(false);
+    };
+    if (!vacio()) return true;
     const QString texto =
         components::TextoQt(_("El temario \"%s\" parece estar vacío.")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)) +
         QStringLiteral("\r\n") +
@@ -307,12 +307,13 @@ bool TfmPrincipal::PedirTemarioValido() {
     caja.SetDlgType(components::mtWarning);
     caja.SetButtons({components::mbYes, components::mbNo});
     caja.SetCustomCaption(components::TextoQt(_("Temario vacío")));
-    const int respuesta = MostrarMensaje(caja, texto);
-    MostrarMensaje(*MsgInfo, respuesta == components::trYes
-                                 ? components::TextoQt(_("El editor de elementos todavía no está disponible. "
-                                       "El programa se cerrará."))
-                                 : components::TextoQt(_("El administrador de temarios todavía no está disponible. "
-                                       "El programa se cerrará.")));
+    while (MostrarMensaje(caja, texto) == components::trYes) {
+        if (!fmPalabras_) fmPalabras_ = std::make_unique<dialogs::TfmPalabras>(this);
+        Modal([&] { return fmPalabras_->Editar(TemarioActual) ? 1 : 0; });
+        if (!vacio()) return true;
+    }
+    MostrarMensaje(*MsgInfo, components::TextoQt(_("El administrador de temarios todavía no está disponible. "
+                                                   "El programa se cerrará.")));
     Terminar(0);
     return false;
 }

@@ -41,6 +41,9 @@
 #include <string>
 #include <vector>
 
+namespace dialogs {
+class TfmPalabras;
+}
 namespace platform {
 class THookHelpSystem;
 }
@@ -327,6 +330,7 @@ private:
     QTimer menuDiferido_;
     QPoint posicionMenu_;
     std::unique_ptr<platform::THookHelpSystem> ayuda_;
+    std::unique_ptr<dialogs::TfmPalabras> fmPalabras_; // the element editor, made on first use
 };
 
 } // namespace app

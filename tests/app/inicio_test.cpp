@@ -2,7 +2,12 @@
 // the window placement kept between runs.
 #include "ventana_prueba.h"
 
+#include "data/globales.h"
 #include "data/perfil.h"
+#include "dialogs/palabras.h"
+#include "support/manos.h"
+
+#include <QInputDialog>
 
 namespace {
 
@@ -85,13 +90,50 @@ TEST_F(Inicio, TemarioInexistenteYVacio) {
     EXPECT_EQ(w.CodigoSalida(), 0);
 }
 
-TEST_F(Inicio, SoloOpcionesCuentaComoVacio) {
-    carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nUsaTmp=0\r\n");
-    Contestador cajas({components::trYes, components::trOk});
+// "Yes" opens the element editor; the box comes back until the topic set has
+// the two sections it needs, then the game loads what the player typed.
+TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
+    carpeta.Escribir("Prueba.tsl", "");
+    Contestador cajas({components::trYes, components::trYes});
+    Guion guion;
+    const auto agregar = [&](const QString& nombre, const QStringList& palabras) {
+        guion.En<dialogs::TfmPalabras>([](dialogs::TfmPalabras& e) { Clic(e, "ColorBtn4"); });
+        guion.En<QInputDialog>([nombre](QInputDialog& caja) { Teclear(caja, nombre); });
+        guion.En<dialogs::TfmPalabras>([palabras](dialogs::TfmPalabras& e) {
+            Escribir(e, palabras);
+            Clic(e, "btnAceptar");
+        });
+    };
+    agregar(QStringLiteral("ANIMALES"), {"GATO", "PERRO", "LORO", "PATO"});
+    agregar(QStringLiteral("COLORES"), {"ROJO", "AZUL", "VERDE"});
     app::TfmPrincipal w({QStringLiteral("Prueba")});
-    ASSERT_EQ(cajas.Titulos().size(), 2u);
+    EXPECT_TRUE(guion.Completo());
+    ASSERT_FALSE(w.Terminado());
+    EXPECT_EQ(cajas.Titulos(), (std::vector<QString>{QStringLiteral("Temario vacío"), QStringLiteral("Temario vacío")}));
+    EXPECT_EQ(w.Categorias, (data::TLineas{"ANIMALES", "COLORES"}));
+    EXPECT_EQ(w.NumElementos, 7);
+    // The attract cycle goes on, and a round plays on the new categories.
+    EXPECT_TRUE(w.jgSopa->Activo());
+    w.Sonido = false;
+    w.AnimarEntradas(false);
+    data::Opciones.Bonus = 0; // no opening bonus game in the way
+    QTest::keyClick(&w, Qt::Key_F5);
+    EXPECT_EQ(w.jgSopa->Estado(), components::tejJugar);
+    EXPECT_TRUE(w.Categoria == "ANIMALES" || w.Categoria == "COLORES") << w.Categoria;
+}
+
+TEST_F(Inicio, CerrarElEditorSinLlenarloVuelveAPreguntar) {
+    carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nUsaTmp=0\r\n");
+    Contestador cajas({components::trYes, components::trNo, components::trOk});
+    Guion guion;
+    guion.En<dialogs::TfmPalabras>([](dialogs::TfmPalabras& e) { Clic(e, "ColorBtn5"); });
+    app::TfmPrincipal w({QStringLiteral("Prueba")});
+    EXPECT_TRUE(guion.Completo());
+    ASSERT_EQ(cajas.Titulos().size(), 3u);
     EXPECT_EQ(cajas.Titulos()[0], QStringLiteral("Temario vacío"));
+    EXPECT_EQ(cajas.Titulos()[1], QStringLiteral("Temario vacío"));
     EXPECT_TRUE(w.Terminado());
+    EXPECT_EQ(w.CodigoSalida(), 0);
 }
 
 TEST_F(Inicio, SinContenedorEsInstalacionIncorrecta) {

@@ -1,0 +1,44 @@
+#include "dialogs/piezas.h"
+
+#include "components/ansi.h"
+#include "platform/ayuda.h"
+#include "platform/visorayuda.h"
+
+#include <QListWidget>
+#include <QShortcut>
+
+namespace dialogs {
+
+components::TColorBtn* NuevoBoton(QWidget* padre, const char* nombre, const char* texto, const char* pista) {
+    auto* boton = new components::TColorBtn(components::TextoQt(texto), padre);
+    boton->setObjectName(QString::fromLatin1(nombre));
+    boton->SetButtonColor(kColorBotones);
+    boton->SetFrame3D(true);
+    if (pista) boton->setToolTip(components::TextoQt(pista));
+    return boton;
+}
+
+QFont FuenteDe(const QWidget& widget, std::string_view familia) {
+    QFont fuente = widget.font();
+    fuente.setFamily(components::DeAnsi(familia));
+    return fuente;
+}
+
+void LlenarLista(QListWidget& lista, const data::TLineas& nombres) {
+    lista.clear();
+    for (const std::string& n : nombres) {
+        auto* item = new QListWidgetItem(components::DeAnsi(n), &lista);
+        item->setData(Qt::UserRole, QByteArray::fromStdString(n));
+    }
+}
+
+std::string NombreDe(const QListWidgetItem& item) { return item.data(Qt::UserRole).toByteArray().toStdString(); }
+
+void ConectarAyuda(QWidget& dialogo, int contexto, components::TColorBtn* boton) {
+    const auto ayuda = [contexto] { platform::AyudaContexto(contexto); };
+    auto* atajo = new QShortcut(QKeySequence(Qt::Key_F1), &dialogo);
+    QObject::connect(atajo, &QShortcut::activated, &dialogo, ayuda);
+    if (boton) QObject::connect(boton, &QPushButton::clicked, &dialogo, ayuda);
+}
+
+} // namespace dialogs

@@ -1,0 +1,45 @@
+// The element editor on a small topic set in a folder of its own, and an
+// answerer for its questions.
+#pragma once
+
+#include "data/cifrado.h"
+#include "data/textos.h"
+#include "dialogs/palabras.h"
+#include "support/carpeta_temporal.h"
+#include "support/guion.h"
+#include "support/manos.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class EditorPrueba : public ::testing::Test {
+protected:
+    // The topic set "Niños", in Windows-1252.
+    static constexpr const char* kTemario = "Ni\xF1os";
+    static constexpr const char* kArchivo = "Niños.tsl";
+    static constexpr const char* kOpciones = "[_Opciones]\r\nFontCat=Liberation Mono\r\nFontElem=Liberation Serif\r\n\r\n";
+
+    void SetUp() override {
+        data::IniciarClavePrograma();
+        data::FijarCarpetaPrograma(carpeta.Carpeta());
+        carpeta.Escribir(kArchivo, std::string(kOpciones) + "[FRUTAS]\r\nUva\r\nKiwi\r\n\r\n[VERDURAS]\r\nZapallo\r\n\r\n");
+        // Questions get the queued answers, then "No"; notices are only kept.
+        data::FijarPresentadorMensajes([this](const std::string& texto, unsigned flags) {
+            mensajes.push_back(texto);
+            if ((flags & 0x0F) != data::kMensajeSiNo) return static_cast<int>(data::kBotonOk);
+            if (respuestas.empty()) return static_cast<int>(data::kBotonNo);
+            const int r = respuestas.front();
+            respuestas.pop_front();
+            return r;
+        });
+    }
+    void TearDown() override { data::FijarPresentadorMensajes({}); }
+
+    std::string Archivo() const { return carpeta.Leer(kArchivo); }
+    CarpetaTemporal carpeta;
+    dialogs::TfmPalabras editor;
+    std::vector<std::string> mensajes;
+    std::deque<int> respuestas;
+};
