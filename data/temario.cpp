@@ -125,6 +125,12 @@ void EscribirOpciones(TDalIniFile& ini, const TOpciones& o) {
     ini.WriteBool(s, "EncontrarDblClic", o.EncontrarDblClic);
 }
 
+TOpciones OpcionesNuevas() {
+    TOpciones o;
+    o.Fondo = Descifrado(Cifrado::NombreFondo);
+    return o;
+}
+
 int ContarElementos(TDalIniFile& ini, const TLineas& categorias) {
     int total = 0;
     for (const std::string& c : categorias) {

@@ -76,6 +76,9 @@ TTemarioAbierto AbrirTemario(std::string_view nombre);
 TOpciones LeerOpciones(TDalIniFile& ini);
 // Writes every option, as the options dialog does on acceptance.
 void EscribirOpciones(TDalIniFile& ini, const TOpciones& opciones);
+// The options a new topic set starts with: the defaults, its background the
+// default picture named within the program folder.
+TOpciones OpcionesNuevas();
 
 // The number of elements of all categories together.
 int ContarElementos(TDalIniFile& ini, const TLineas& categorias);

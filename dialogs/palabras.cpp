@@ -228,6 +228,10 @@ bool TfmPalabras::Confirmar() {
 }
 
 bool TfmPalabras::Escribir() {
+    // A topic set filled here carries its options from the start: without
+    // them a single category would still count as an empty topic set.
+    if (!Archivo->SectionExists(data::kSeccionOpciones) && !data::Categorias(*Archivo).empty())
+        data::EscribirOpciones(*Archivo, data::OpcionesNuevas());
     const bool cambios = Archivo->Modified;
     try {
         Archivo->UpdateFile();

@@ -90,11 +90,12 @@ TEST_F(Inicio, TemarioInexistenteYVacio) {
     EXPECT_EQ(w.CodigoSalida(), 0);
 }
 
-// "Yes" opens the element editor; the box comes back until the topic set has
-// the two sections it needs, then the game loads what the player typed.
+// "Yes" opens the element editor, and one category typed there is enough:
+// the editor gives the new topic set its options, and the game loads what the
+// player typed.
 TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
     carpeta.Escribir("Prueba.tsl", "");
-    Contestador cajas({components::trYes, components::trYes});
+    Contestador cajas({components::trYes});
     Guion guion;
     const auto agregar = [&](const QString& nombre, const QStringList& palabras) {
         guion.En<dialogs::TfmPalabras>([](dialogs::TfmPalabras& e) { Clic(e, "ColorBtn4"); });
@@ -105,13 +106,16 @@ TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
         });
     };
     agregar(QStringLiteral("ANIMALES"), {"GATO", "PERRO", "LORO", "PATO"});
-    agregar(QStringLiteral("COLORES"), {"ROJO", "AZUL", "VERDE"});
     app::TfmPrincipal w({QStringLiteral("Prueba")});
     EXPECT_TRUE(guion.Completo());
     ASSERT_FALSE(w.Terminado());
-    EXPECT_EQ(cajas.Titulos(), (std::vector<QString>{QStringLiteral("Temario vacío"), QStringLiteral("Temario vacío")}));
-    EXPECT_EQ(w.Categorias, (data::TLineas{"ANIMALES", "COLORES"}));
-    EXPECT_EQ(w.NumElementos, 7);
+    EXPECT_EQ(cajas.Titulos(), (std::vector<QString>{QStringLiteral("Temario vacío")}));
+    EXPECT_EQ(w.Categorias, (data::TLineas{"ANIMALES"}));
+    EXPECT_EQ(w.NumElementos, 4);
+    // The options written are the defaults, with the picture in the program folder.
+    data::TDalIniFile ini(carpeta.Ruta("Prueba.tsl"));
+    EXPECT_EQ(ini.ReadInteger("_Opciones", "TamanoSopa", 0), 12);
+    EXPECT_EQ(ini.ReadString("_Opciones", "Fondo", ""), "fondo.jpg");
     // The attract cycle goes on, and a round plays on the new categories.
     EXPECT_TRUE(w.jgSopa->Activo());
     w.Sonido = false;
@@ -119,7 +123,7 @@ TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
     data::Opciones.Bonus = 0; // no opening bonus game in the way
     QTest::keyClick(&w, Qt::Key_F5);
     EXPECT_EQ(w.jgSopa->Estado(), components::tejJugar);
-    EXPECT_TRUE(w.Categoria == "ANIMALES" || w.Categoria == "COLORES") << w.Categoria;
+    EXPECT_EQ(w.Categoria, "ANIMALES");
 }
 
 TEST_F(Inicio, CerrarElEditorSinLlenarloVuelveAPreguntar) {
