@@ -247,6 +247,7 @@ bool TfmPrincipal::CargarRecursos() {
     FondoPresentacion = imagen("B:" + data::Descifrado(data::Cifrado::FondoPresentacion));
     FondoPausa = imagen("B:" + data::Descifrado(data::Cifrado::FondoPausa));
     CapaPausa = imagen("B:gir");
+    FotoDespedida = imagen("B:adios"); // the exit window does without it
     const char* iconos[kCantidadIconos] = {"B:b0", "B:b1", "B:b2", "B:b3", "B:b4", "B:e", "B:bv", "B:x"};
     for (const char* clave : iconos) {
         QImage pic = imagen(clave).convertToFormat(components::kDefaultFormat);
