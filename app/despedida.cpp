@@ -38,7 +38,10 @@ TfmGpj::TfmGpj(const QImage& foto, QWidget* parent) : QDialog(parent) {
     // A fixed window with a plain border and no resize handle.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(kAncho, kAlto);
-    setStyleSheet(QStringLiteral("TfmGpj { background: white; }"));
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    setAutoFillBackground(true);
 
     lblFoto = new QLabel(this);
     lblFoto->setGeometry(0, 0, kAncho, kAltoFoto);

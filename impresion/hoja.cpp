@@ -145,7 +145,8 @@ void DibujarMarcos(QPainter& p, const TMedidas& m) {
                             components::TituloUnaLinea() + TextoQt(_(" - para resolver en papel")), 900);
 }
 
-// A path through the centres of the word's cells, as a highlighter would mark it.
+// A path through the centres of the word's cells, as a highlighter would mark
+// it, and a ring around the first letter to tell where the word starts.
 void DibujarCamino(QPainter& p, const TMedidas& m, const core::TSopa& sopa, const core::TPalab& palabra,
                    const QColor& color) {
     if (palabra.Celdas.empty()) return;
@@ -157,8 +158,12 @@ void DibujarCamino(QPainter& p, const TMedidas& m, const core::TSopa& sopa, cons
         else camino.lineTo(centro);
     }
     if (palabra.Celdas.size() == 1) camino.lineTo(camino.currentPosition());
-    QPen pluma(color, m.Celda * 0.55, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.strokePath(camino, pluma);
+    p.strokePath(camino, QPen(color, m.Celda * 0.55, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QColor anillo = color;
+    anillo.setAlpha(255);
+    p.setPen(QPen(anillo, m.Celda * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(camino.elementAt(0), m.Celda * 0.42, m.Celda * 0.42);
 }
 
 void DibujarCaminos(QPainter& p, const TMedidas& m, const core::TSopa& sopa) {
