@@ -80,6 +80,8 @@ void TfmPrincipal::ImprimirSopa() {
     hoja.FontCat = o.FontCat;
     hoja.FontElem = o.FontElem;
     if (o.Locas) hoja.Giros = impresion::GirosAlAzar(Sopa->Ancho * Sopa->Alto);
+    // The page is laid out for portrait, whatever the dialog was set to.
+    Impresora().setPageOrientation(QPageLayout::Portrait);
     repaint();
     QString error;
     {

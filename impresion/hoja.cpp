@@ -187,6 +187,8 @@ void DibujarLetras(QPainter& p, const TMedidas& m, const THoja& hoja) {
     for (int fila = 0; fila < sopa.Alto; ++fila)
         for (int columna = 0; columna < sopa.Ancho; ++columna) {
             const int c = columna + fila * sopa.Ancho;
+            // A board that was never filled holds no letters.
+            if (static_cast<unsigned char>(sopa.Letra(c)) < 32) continue;
             const QString letra = DeAnsi(std::string(1, sopa.Letra(c)));
             p.save();
             p.translate(QRectF(m.CeldaRect(columna, fila)).center());
