@@ -97,36 +97,42 @@ void DibujarEncabezado(QPainter& p, const TMedidas& m, const THoja& hoja, TPagin
 }
 
 // How many words to find, of which category, in which mode; the mode's stars
-// at the right.
+// at the right. A category name too long for the line is shortened with an
+// ellipsis rather than run into the stars.
 void DibujarSegundaLinea(QPainter& p, const TMedidas& m, const THoja& hoja) {
     const core::TSopa& sopa = *hoja.Sopa;
     const int y = m.Pagina.top() + m.s(500);
-    int x = m.Pagina.left() + m.s(400);
     const QFont arial = Fuente("Arial", 12);
-    p.setFont(arial);
-    const QString cuantas =
-        TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(sopa.Colocadas)) + QStringLiteral(" ");
-    TextoArriba(p, x, y, cuantas);
-    x += p.fontMetrics().horizontalAdvance(cuantas);
-    p.setFont(Fuente(hoja.FontCat, 12));
-    const QString categoria = DeAnsi(hoja.Categoria);
-    TextoArriba(p, x, y, categoria);
-    x += p.fontMetrics().horizontalAdvance(categoria);
-    p.setFont(arial);
-    TextoArriba(p, x, y,
-                TextoQt(_(" de la lista de abajo (Modo %s)")).replace(QStringLiteral("%s"), NombreModo(sopa.Modo)));
+    const QFont fuenteCategoria = Fuente(hoja.FontCat, 12);
+    const QFontMetrics metricas(arial, p.device()), metricasCategoria(fuenteCategoria, p.device());
 
     // Drawn as shapes: no font needs to hold a star.
-    const double lado = p.fontMetrics().ascent();
+    const double lado = metricas.ascent();
     const double paso = lado * 1.25;
     const int estrellas = sopa.Modo + 1;
-    double izquierda = m.Pagina.left() + m.Pagina.width() - m.s(400) - estrellas * paso + (paso - lado);
+    const double estrellasIzquierda = m.Pagina.left() + m.Pagina.width() - m.s(400) - estrellas * paso + (paso - lado);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int k = 0; k < estrellas; ++k, izquierda += paso) Estrella(p, izquierda, y, lado);
+    for (int k = 0; k < estrellas; ++k) Estrella(p, estrellasIzquierda + k * paso, y, lado);
     p.restore();
+
+    const QString cuantas =
+        TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(sopa.Colocadas)) + QStringLiteral(" ");
+    const QString modo = TextoQt(_(" de la lista de abajo (Modo %s)")).replace(QStringLiteral("%s"), NombreModo(sopa.Modo));
+    int x = m.Pagina.left() + m.s(400);
+    const int lugar = static_cast<int>(estrellasIzquierda - paso) - x - metricas.horizontalAdvance(cuantas) -
+                      metricas.horizontalAdvance(modo);
+    const QString categoria = metricasCategoria.elidedText(DeAnsi(hoja.Categoria), Qt::ElideRight, std::max(0, lugar));
+    p.setFont(arial);
+    TextoArriba(p, x, y, cuantas);
+    x += metricas.horizontalAdvance(cuantas);
+    p.setFont(fuenteCategoria);
+    TextoArriba(p, x, y, categoria);
+    x += metricasCategoria.horizontalAdvance(categoria);
+    p.setFont(arial);
+    TextoArriba(p, x, y, modo);
 }
 
 void DibujarMarcos(QPainter& p, const TMedidas& m) {

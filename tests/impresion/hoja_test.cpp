@@ -128,6 +128,24 @@ TEST_F(Hoja, TheSecondLineSaysHowManyWordsOfWhichCategoryInWhichMode) {
     EXPECT_TRUE(texto.contains(QStringLiteral("2.51")));
 }
 
+TEST_F(Hoja, ALongCategoryIsShortenedBeforeTheStars) {
+    const auto sopa = ConLista(12, {"SOL"});
+    sopa->Modo = core::kGusano;
+    impresion::THoja hoja = HojaDe(*sopa);
+    hoja.Categoria = std::string(20, 'X') + " " + std::string(80, 'Y');
+    const QString pdf = Pdf(hoja);
+    const QString texto = pdfprueba::Texto(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("…"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("(Modo Gusano)")));
+    // The line ends left of the three stars, which end s(400) from the edge.
+    const double ancho = pdfprueba::TamanoPagina(pdf).width();
+    double fin = -1;
+    for (const pdfprueba::Palabra& p : pdfprueba::Palabras(pdf, 1))
+        if (p.texto == QStringLiteral("Gusano)")) fin = p.caja.right();
+    ASSERT_GT(fin, 0);
+    EXPECT_LT(fin, ancho * (1 - 400.0 / 4950) - 40);
+}
+
 TEST_F(Hoja, MaskedWordsPrintMaskedUntilFoundAndTheKeyListsThemInFull) {
     const auto sopa = ConLista(12, {"CABALLO", "ARCO IRIS", "SOL"});
     sopa->Palabras()[2].Palab = nullptr;
