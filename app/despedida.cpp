@@ -36,7 +36,8 @@ TfmGpj::TfmGpj(const QImage& foto, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fmGpj"));
     setWindowTitle(components::TituloUnaLinea());
     // A fixed window with a plain border and no resize handle.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowTitleHint);
     setFixedSize(kAncho, kAlto);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);
@@ -48,13 +49,15 @@ TfmGpj::TfmGpj(const QImage& foto, QWidget* parent) : QDialog(parent) {
     lblFoto->setAlignment(Qt::AlignCenter);
     if (!foto.isNull()) lblFoto->setPixmap(QPixmap::fromImage(foto));
 
-    lblGracias = Texto(this, _("¡Gracias por jugar!"), 16, true, QRect(10, kAltoFoto + 12, kAncho - 20, 40));
-    lblVuelva = Texto(this, _("Vuelva pronto: siempre hay otra sopa de letras esperándolo."), 11, false,
-                      QRect(20, kAltoFoto + 58, kAncho - 40, 60));
+    lblGracias =
+        Texto(this, _("¡Gracias por jugar!"), 16, true, QRect(10, kAltoFoto + 12, kAncho - 20, 40));
+    lblVuelva = Texto(this, _("Vuelva pronto: siempre hay otra sopa de letras esperándolo."), 11,
+                      false, QRect(20, kAltoFoto + 58, kAncho - 40, 60));
 
     btnCerrar = new QPushButton(QStringLiteral("X"), this);
     btnCerrar->setObjectName(QStringLiteral("btnCerrar"));
-    btnCerrar->setGeometry(kAncho - kLadoCerrar - 8, kAlto - kLadoCerrar - 8, kLadoCerrar, kLadoCerrar);
+    btnCerrar->setGeometry(kAncho - kLadoCerrar - 8, kAlto - kLadoCerrar - 8, kLadoCerrar,
+                           kLadoCerrar);
     btnCerrar->setDefault(true);
     connect(btnCerrar, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -19,12 +19,14 @@ namespace {
 
 // Prints the page. An empty text when it was printed, otherwise what went wrong.
 QString ImprimirHoja(QPrinter& impresora, const impresion::THoja& hoja) {
-    const auto dibujar = [&](QPainter& p, const QRect& pagina, const std::function<bool()>& nuevaPagina) {
+    const auto dibujar = [&](QPainter& p, const QRect& pagina,
+                             const std::function<bool()>& nuevaPagina) {
         return impresion::DibujarHoja(p, pagina, hoja, impresion::TPagina::kSopa, nuevaPagina);
     };
     try {
         // A file is written whole or not at all, never left half written.
-        if (impresora.outputFormat() == QPrinter::PdfFormat && !impresora.outputFileName().isEmpty()) {
+        if (impresora.outputFormat() == QPrinter::PdfFormat &&
+            !impresora.outputFileName().isEmpty()) {
             impresion::GuardarPdf(impresora.outputFileName().toStdString(), impresora.pageLayout(),
                                   impresora.resolution(), impresora.docName(), dibujar);
             return {};

@@ -5,8 +5,12 @@
 
 namespace components {
 
-QString TituloAplicacion() { return TextoQt(_("Tuvi - La Sopa \r\nde Letras")) + QStringLiteral(" 2.51"); }
+QString TituloAplicacion() {
+    return TextoQt(_("Tuvi - La Sopa \r\nde Letras")) + QStringLiteral(" 2.51");
+}
 
-QString TituloUnaLinea() { return TituloAplicacion().remove(QStringLiteral("\r\n")); }
+QString TituloUnaLinea() {
+    return TituloAplicacion().remove(QStringLiteral("\r\n"));
+}
 
 } // namespace components

@@ -5,7 +5,8 @@ namespace core {
 std::string Enmascarar(std::string_view texto) {
     if (texto.size() < 2) return std::string(texto);
     std::string mascara(1, texto.front());
-    for (std::size_t k = 1; k + 1 < texto.size(); ++k) mascara += texto[k] == ' ' ? ' ' : '-';
+    for (std::size_t k = 1; k + 1 < texto.size(); ++k)
+        mascara += texto[k] == ' ' ? ' ' : '-';
     mascara += texto.back();
     return mascara;
 }

@@ -18,7 +18,8 @@ QPageLayout FormatoPapel(TPapel papel) {
     return QPageLayout(tamano, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-QByteArray PdfEnMemoria(const QPageLayout& formato, int resolucion, const QString& titulo, const TDibujo& dibujar) {
+QByteArray PdfEnMemoria(const QPageLayout& formato, int resolucion, const QString& titulo,
+                        const TDibujo& dibujar) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -29,20 +30,22 @@ QByteArray PdfEnMemoria(const QPageLayout& formato, int resolucion, const QStrin
         pdf.setCreator(components::TituloUnaLinea());
         QPainter p;
         if (!p.begin(&pdf)) throw std::runtime_error(_("No se pudo comenzar a imprimir."));
-        const bool bien = dibujar(p, QRect(0, 0, pdf.width(), pdf.height()), [&pdf] { return pdf.newPage(); });
+        const bool bien =
+            dibujar(p, QRect(0, 0, pdf.width(), pdf.height()), [&pdf] { return pdf.newPage(); });
         if (!p.end() || !bien) throw std::runtime_error(_("No se pudo terminar de imprimir."));
     }
     return buffer.data();
 }
 
-void GuardarPdf(const std::string& ruta, const QPageLayout& formato, int resolucion, const QString& titulo,
-                const TDibujo& dibujar) {
+void GuardarPdf(const std::string& ruta, const QPageLayout& formato, int resolucion,
+                const QString& titulo, const TDibujo& dibujar) {
     const QByteArray pdf = PdfEnMemoria(formato, resolucion, titulo, dibujar);
-    data::EscribirArchivo(ruta, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    data::EscribirArchivo(ruta,
+                          std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
-bool DibujarCuaderno(QPainter& p, const QRect& pagina, const std::vector<THoja>& hojas, bool conClave,
-                     const std::function<bool()>& nuevaPagina) {
+bool DibujarCuaderno(QPainter& p, const QRect& pagina, const std::vector<THoja>& hojas,
+                     bool conClave, const std::function<bool()>& nuevaPagina) {
     bool primera = true;
     auto una = [&](const THoja& hoja, TPagina tipo) {
         if (!primera && !nuevaPagina()) return false;

@@ -43,18 +43,11 @@ QFont FuenteCelda(const std::string& familia, int celda, const QPaintDevice* dis
     return f;
 }
 
-QString NombreModo(int modo) {
-    switch (modo) {
-    case core::kDoblado: return TextoQt(_("Doblado"));
-    case core::kGusano: return TextoQt(_("Gusano"));
-    default: return TextoQt(_("Lineal"));
-    }
-}
-
 // The program's line. It is meant to end in a web address; without one, the
 // dash before it is left out.
 QString Encabezado() {
-    return TextoQt(_("Tuvi - Sopa de Letras - ")).remove(QRegularExpression(QStringLiteral("[\\s-]+$")));
+    return TextoQt(_("Tuvi - Sopa de Letras - "))
+        .remove(QRegularExpression(QStringLiteral("[\\s-]+$")));
 }
 
 // Text whose top edge is at y.
@@ -79,9 +72,11 @@ void Estrella(QPainter& p, double x, double y, double lado) {
 QString Rotulo(const THoja& hoja, TPagina tipo) {
     const QString numero = QString::number(hoja.Numero);
     if (tipo == TPagina::kSolucion)
-        return hoja.Numero > 0 ? TextoQt(_("Solución de la sopa %d")).replace(QStringLiteral("%d"), numero)
-                               : TextoQt(_("Solución"));
-    return hoja.Numero > 0 ? TextoQt(_("Sopa %d")).replace(QStringLiteral("%d"), numero) : QString();
+        return hoja.Numero > 0
+                   ? TextoQt(_("Solución de la sopa %d")).replace(QStringLiteral("%d"), numero)
+                   : TextoQt(_("Solución"));
+    return hoja.Numero > 0 ? TextoQt(_("Sopa %d")).replace(QStringLiteral("%d"), numero)
+                           : QString();
 }
 
 // The header band, with the label at its left.
@@ -110,21 +105,26 @@ void DibujarSegundaLinea(QPainter& p, const TMedidas& m, const THoja& hoja) {
     const double lado = metricas.ascent();
     const double paso = lado * 1.25;
     const int estrellas = sopa.Modo + 1;
-    const double estrellasIzquierda = m.Pagina.left() + m.Pagina.width() - m.s(400) - estrellas * paso + (paso - lado);
+    const double estrellasIzquierda =
+        m.Pagina.left() + m.Pagina.width() - m.s(400) - estrellas * paso + (paso - lado);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int k = 0; k < estrellas; ++k) Estrella(p, estrellasIzquierda + k * paso, y, lado);
+    for (int k = 0; k < estrellas; ++k)
+        Estrella(p, estrellasIzquierda + k * paso, y, lado);
     p.restore();
 
     const QString cuantas =
-        TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(sopa.Colocadas)) + QStringLiteral(" ");
-    const QString modo = TextoQt(_(" de la lista de abajo (Modo %s)")).replace(QStringLiteral("%s"), NombreModo(sopa.Modo));
+        TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(sopa.Colocadas)) +
+        QStringLiteral(" ");
+    const QString modo = TextoQt(_(" de la lista de abajo (Modo %s)"))
+                             .replace(QStringLiteral("%s"), TextoQt(core::NombreModo(sopa.Modo)));
     int x = m.Pagina.left() + m.s(400);
-    const int lugar = static_cast<int>(estrellasIzquierda - paso) - x - metricas.horizontalAdvance(cuantas) -
-                      metricas.horizontalAdvance(modo);
-    const QString categoria = metricasCategoria.elidedText(DeAnsi(hoja.Categoria), Qt::ElideRight, std::max(0, lugar));
+    const int lugar = static_cast<int>(estrellasIzquierda - paso) - x -
+                      metricas.horizontalAdvance(cuantas) - metricas.horizontalAdvance(modo);
+    const QString categoria =
+        metricasCategoria.elidedText(DeAnsi(hoja.Categoria), Qt::ElideRight, std::max(0, lugar));
     p.setFont(arial);
     TextoArriba(p, x, y, cuantas);
     x += metricas.horizontalAdvance(cuantas);
@@ -148,20 +148,23 @@ void DibujarMarcos(QPainter& p, const TMedidas& m) {
     // Beside the outer frame, reading upwards.
     p.setFont(Fuente("Arial", 5));
     components::TextRotated(p, m.MarcoExterior.right() + m.s(35), m.MarcoExterior.bottom(),
-                            components::TituloUnaLinea() + TextoQt(_(" - para resolver en papel")), 900);
+                            components::TituloUnaLinea() + TextoQt(_(" - para resolver en papel")),
+                            900);
 }
 
 // A path through the centres of the word's cells, as a highlighter would mark
 // it, and a ring around the first letter to tell where the word starts.
-void DibujarCamino(QPainter& p, const TMedidas& m, const core::TSopa& sopa, const core::TPalab& palabra,
-                   const QColor& color) {
+void DibujarCamino(QPainter& p, const TMedidas& m, const core::TSopa& sopa,
+                   const core::TPalab& palabra, const QColor& color) {
     if (palabra.Celdas.empty()) return;
     QPainterPath camino;
     for (std::size_t i = 0; i < palabra.Celdas.size(); ++i) {
         const int c = palabra.Celdas[i];
         const QPointF centro = QRectF(m.CeldaRect(c % sopa.Ancho, c / sopa.Ancho)).center();
-        if (i == 0) camino.moveTo(centro);
-        else camino.lineTo(centro);
+        if (i == 0)
+            camino.moveTo(centro);
+        else
+            camino.lineTo(centro);
     }
     if (palabra.Celdas.size() == 1) camino.lineTo(camino.currentPosition());
     p.strokePath(camino, QPen(color, m.Celda * 0.55, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -178,7 +181,8 @@ void DibujarCaminos(QPainter& p, const TMedidas& m, const core::TSopa& sopa) {
     for (int i = 0; i < sopa.Colocadas && i < static_cast<int>(sopa.Palabras().size()); ++i)
         if (const core::TPalab* palabra = sopa.Palabras()[static_cast<std::size_t>(i)].Palab.get())
             DibujarCamino(p, m, sopa, *palabra, kColorPalabra);
-    if (sopa.Opciones.OcultarPal && sopa.OcultaPalab) DibujarCamino(p, m, sopa, *sopa.OcultaPalab, kColorOculta);
+    if (sopa.Opciones.OcultarPal && sopa.OcultaPalab)
+        DibujarCamino(p, m, sopa, *sopa.OcultaPalab, kColorOculta);
     p.restore();
 }
 
@@ -200,7 +204,8 @@ void DibujarLetras(QPainter& p, const TMedidas& m, const THoja& hoja) {
             p.translate(QRectF(m.CeldaRect(columna, fila)).center());
             if (static_cast<std::size_t>(c) < hoja.Giros.size())
                 p.rotate(-hoja.Giros[static_cast<std::size_t>(c)] / 10.0);
-            p.drawText(QPointF(-metricas.horizontalAdvance(letra) / 2, metricas.capHeight() / 2), letra);
+            p.drawText(QPointF(-metricas.horizontalAdvance(letra) / 2, metricas.capHeight() / 2),
+                       letra);
             p.restore();
         }
 }
@@ -214,16 +219,20 @@ QStringList TextosLista(const THoja& hoja, TPagina tipo) {
     return textos;
 }
 
-void DibujarRenglones(QPainter& p, const TPlanLista& plan, const QRect& banda, int desde, int hasta) {
+void DibujarRenglones(QPainter& p, const TPlanLista& plan, const QRect& banda, int desde,
+                      int hasta) {
     p.setFont(plan.Fuente);
     for (const TTrozo& t : plan.Renglones.Trozos)
         if (t.Renglon >= desde && t.Renglon < hasta)
-            TextoArriba(p, banda.left() + t.X, banda.top() + (t.Renglon - desde) * plan.AltoRenglon, t.Texto);
+            TextoArriba(p, banda.left() + t.X, banda.top() + (t.Renglon - desde) * plan.AltoRenglon,
+                        t.Texto);
 }
 
 } // namespace
 
-int TMedidas::s(int n) const { return components::MulDiv(n, Pagina.width(), kUnidades); }
+int TMedidas::s(int n) const {
+    return components::MulDiv(n, Pagina.width(), kUnidades);
+}
 
 QRect TMedidas::CeldaRect(int columna, int fila) const {
     return QRect(Tablero.left() + columna * Celda, Tablero.top() + fila * Celda, Celda, Celda);
@@ -234,7 +243,8 @@ TMedidas Medir(const QRect& pagina, int columnas, int filas) {
     m.Pagina = pagina;
     m.Celda = pagina.width() / kCeldasPorAncho;
     const int ancho = columnas * m.Celda;
-    m.Tablero = QRect(pagina.left() + (pagina.width() - ancho) / 2, pagina.top() + m.s(700), ancho, filas * m.Celda);
+    m.Tablero = QRect(pagina.left() + (pagina.width() - ancho) / 2, pagina.top() + m.s(700), ancho,
+                      filas * m.Celda);
     m.MarcoExterior = m.Tablero.adjusted(-m.s(25), -m.s(25), m.s(25), m.s(25));
     m.MarcoInterior = m.Tablero.adjusted(-m.s(5), -m.s(5), m.s(5), m.s(5));
     m.Pluma = m.s(4);
@@ -246,7 +256,8 @@ TMedidas Medir(const QRect& pagina, int columnas, int filas) {
 
 std::vector<int> GirosAlAzar(int celdas) {
     std::vector<int> giros(static_cast<std::size_t>(std::max(0, celdas)));
-    for (int& g : giros) g = data::Random(3600);
+    for (int& g : giros)
+        g = data::Random(3600);
     return giros;
 }
 
@@ -266,9 +277,11 @@ bool DibujarHoja(QPainter& p, const QRect& pagina, const THoja& hoja, TPagina ti
 
     // Further pages hold the list from where the second line stands.
     const QRect bandaSiguiente(m.Lista.left(), pagina.top() + m.s(500), m.Lista.width(),
-                               pagina.top() + pagina.height() - m.s(100) - (pagina.top() + m.s(500)));
-    const TPlanLista plan = PlanificarLista(TextosLista(hoja, tipo), Fuente(hoja.FontElem, kPuntosLista), p.device(),
-                                            m.Lista.width(), m.Lista.height(), bandaSiguiente.height());
+                               pagina.top() + pagina.height() - m.s(100) -
+                                   (pagina.top() + m.s(500)));
+    const TPlanLista plan =
+        PlanificarLista(TextosLista(hoja, tipo), Fuente(hoja.FontElem, kPuntosLista), p.device(),
+                        m.Lista.width(), m.Lista.height(), bandaSiguiente.height());
     DibujarRenglones(p, plan, m.Lista, 0, plan.RenglonesPrimera);
     bool bien = true;
     for (int k = 0, desde = plan.RenglonesPrimera; bien && k < plan.PaginasExtra(); ++k) {

@@ -27,7 +27,7 @@ struct THoja {
     std::vector<int> Giros;        // each cell's angle in tenths of a degree; empty: upright
     std::string FontCat = "Arial"; // typefaces of the category and of the letters and list
     std::string FontElem = "Arial";
-    int Numero = 0;                // a worksheet's puzzle number, shown at the header's left; 0 for none
+    int Numero = 0; // a worksheet's puzzle number, shown at the header's left; 0 for none
 };
 
 enum class TPagina {
@@ -43,12 +43,12 @@ inline const QColor kColorOculta(255, 200, 0, 150);
 // 'pagina' and a board of columnas x filas cells.
 struct TMedidas {
     QRect Pagina;
-    int Celda = 0;        // page width div 25
-    QRect Tablero;        // the cells
-    QRect MarcoExterior;  // the board grown by s(25)
-    QRect MarcoInterior;  // the board grown by s(5)
-    int Pluma = 0;        // the frames' pen, s(4)
-    QRect Lista;          // the band the list is written in on this page
+    int Celda = 0;       // page width div 25
+    QRect Tablero;       // the cells
+    QRect MarcoExterior; // the board grown by s(25)
+    QRect MarcoInterior; // the board grown by s(5)
+    int Pluma = 0;       // the frames' pen, s(4)
+    QRect Lista;         // the band the list is written in on this page
 
     // n units of page width / 4950.
     int s(int n) const;

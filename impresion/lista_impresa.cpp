@@ -17,7 +17,8 @@ QStringList Partir(const QString& texto, const QFontMetrics& m, int ancho) {
     QString resto = texto;
     while (m.horizontalAdvance(resto) > ancho && resto.size() > 1) {
         int corte = 1;
-        while (corte < resto.size() && m.horizontalAdvance(resto.left(corte + 1)) <= ancho) ++corte;
+        while (corte < resto.size() && m.horizontalAdvance(resto.left(corte + 1)) <= ancho)
+            ++corte;
         // The blank a line breaks at is left out.
         const int blanco = resto.lastIndexOf(QLatin1Char(' '), corte);
         if (blanco > 0) {
@@ -34,7 +35,8 @@ QStringList Partir(const QString& texto, const QFontMetrics& m, int ancho) {
 
 } // namespace
 
-TRenglones Repartir(const QStringList& entradas, const QFont& fuente, const QPaintDevice* dispositivo, int ancho) {
+TRenglones Repartir(const QStringList& entradas, const QFont& fuente,
+                    const QPaintDevice* dispositivo, int ancho) {
     const QFontMetrics m(fuente, dispositivo);
     const int separacion = m.horizontalAdvance(kSeparacion);
     TRenglones r;
@@ -46,7 +48,8 @@ TRenglones Repartir(const QStringList& entradas, const QFont& fuente, const QPai
         if (w > ancho) {
             // Alone on its lines.
             if (!vacio) ++renglon;
-            for (const QString& pieza : Partir(entrada, m, ancho)) r.Trozos.push_back({pieza, 0, renglon++});
+            for (const QString& pieza : Partir(entrada, m, ancho))
+                r.Trozos.push_back({pieza, 0, renglon++});
             x = 0;
             vacio = true;
             continue;
@@ -69,8 +72,9 @@ int TPlanLista::PaginasExtra() const {
     return (resto + RenglonesSiguiente - 1) / RenglonesSiguiente;
 }
 
-TPlanLista PlanificarLista(const QStringList& entradas, QFont fuente, const QPaintDevice* dispositivo, int ancho,
-                           int altoPrimera, int altoSiguiente) {
+TPlanLista PlanificarLista(const QStringList& entradas, QFont fuente,
+                           const QPaintDevice* dispositivo, int ancho, int altoPrimera,
+                           int altoSiguiente) {
     TPlanLista plan;
     for (int puntos = kPuntosLista; puntos >= kPuntosListaMinimo; --puntos) {
         fuente.setPointSize(puntos);

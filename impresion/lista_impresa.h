@@ -27,7 +27,8 @@ struct TRenglones {
 };
 
 // Lays the entries out in lines of at most 'ancho' device pixels in the font.
-TRenglones Repartir(const QStringList& entradas, const QFont& fuente, const QPaintDevice* dispositivo, int ancho);
+TRenglones Repartir(const QStringList& entradas, const QFont& fuente,
+                    const QPaintDevice* dispositivo, int ancho);
 
 // The list's font sizes, largest first.
 inline constexpr int kPuntosLista = 12;
@@ -37,8 +38,8 @@ struct TPlanLista {
     QFont Fuente;
     TRenglones Renglones;
     int AltoRenglon = 0;
-    int RenglonesPrimera = 0;    // lines on the page under the grid
-    int RenglonesSiguiente = 1;  // lines on each further page, at least one
+    int RenglonesPrimera = 0;   // lines on the page under the grid
+    int RenglonesSiguiente = 1; // lines on each further page, at least one
     // Pages the list needs beyond the first.
     int PaginasExtra() const;
 };
@@ -46,7 +47,8 @@ struct TPlanLista {
 // The largest size from kPuntosLista down to kPuntosListaMinimo whose lines
 // fit 'altoPrimera'; or the smallest, with the lines that do not fit going on
 // to further pages of 'altoSiguiente' each.
-TPlanLista PlanificarLista(const QStringList& entradas, QFont fuente, const QPaintDevice* dispositivo, int ancho,
-                           int altoPrimera, int altoSiguiente);
+TPlanLista PlanificarLista(const QStringList& entradas, QFont fuente,
+                           const QPaintDevice* dispositivo, int ancho, int altoPrimera,
+                           int altoSiguiente);
 
 } // namespace impresion

@@ -20,7 +20,8 @@ std::unique_ptr<core::TSopa> Sopa() {
     sopa->Opciones.MinPal = 40;
     const char* silabas[] = {"CA", "LO", "MI", "TE", "RU", "SA", "PE", "NO"};
     for (int i = 0; i < 60; ++i)
-        sopa->Agregar(std::string(silabas[i % 8]) + silabas[(i / 8) % 8] + silabas[(i * 3 + 1) % 8]);
+        sopa->Agregar(std::string(silabas[i % 8]) + silabas[(i / 8) % 8] +
+                      silabas[(i * 3 + 1) % 8]);
     sopa->Modo = core::kDoblado;
     sopa->Generar();
     return sopa;

@@ -82,7 +82,8 @@ TEST_F(Imprimir, ARoundPrintsToAPdfFileAndEnds) {
     w->ListaOculta = true;
     const core::TPalab& hallada = *w->Sopa->Palabras()[0].Palab;
     QTest::mousePress(w->pg, Qt::LeftButton, {}, w->pg->IndexRect(hallada.Celdas.front()).center());
-    QTest::mouseRelease(w->pg, Qt::LeftButton, {}, w->pg->IndexRect(hallada.Celdas.back()).center());
+    QTest::mouseRelease(w->pg, Qt::LeftButton, {},
+                        w->pg->IndexRect(hallada.Celdas.back()).center());
     ASSERT_TRUE(hallada.Encontrada);
     std::vector<QString> lista;
     for (const core::TEntrada& e : w->Sopa->Palabras())
@@ -101,8 +102,10 @@ TEST_F(Imprimir, ARoundPrintsToAPdfFileAndEnds) {
     ASSERT_EQ(pdfprueba::Paginas(pdf), 1);
 
     const QString texto = pdfprueba::Texto(pdf);
-    EXPECT_TRUE(texto.contains(QStringLiteral("Encuentre %1 %2").arg(colocadas).arg(categoria))) << texto.toStdString();
-    for (const QString& entrada : lista) EXPECT_TRUE(texto.contains(entrada)) << entrada.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Encuentre %1 %2").arg(colocadas).arg(categoria)))
+        << texto.toStdString();
+    for (const QString& entrada : lista)
+        EXPECT_TRUE(texto.contains(entrada)) << entrada.toStdString();
 
     // The frames around the 8 x 8 board, measured on the printable area.
     constexpr int ppp = 300;
@@ -114,7 +117,8 @@ TEST_F(Imprimir, ARoundPrintsToAPdfFileAndEnds) {
     const double izquierda = x0 + (ancho - 8 * celda) / 2;
     for (const double x : {izquierda - s5, izquierda + 8 * celda + s5}) {
         bool oscuro = false;
-        for (int dx = -2; dx <= 2; ++dx) oscuro |= qGray(img.pixel(static_cast<int>(x) + dx, y)) < 128;
+        for (int dx = -2; dx <= 2; ++dx)
+            oscuro |= qGray(img.pixel(static_cast<int>(x) + dx, y)) < 128;
         EXPECT_TRUE(oscuro) << x;
     }
     // Nothing drawn in the middle between the frames.
@@ -128,7 +132,8 @@ TEST_F(Imprimir, AFailedPrintShowsWhyAndKeepsTheRound) {
         QString mensaje;
     };
     const Caso casos[] = {
-        {salida.filePath(QStringLiteral("no-existe/sopa.pdf")), QStringLiteral("no-existe/sopa.pdf")},
+        {salida.filePath(QStringLiteral("no-existe/sopa.pdf")),
+         QStringLiteral("no-existe/sopa.pdf")},
         {QString(), QStringLiteral("No se pudo comenzar a imprimir.")},
     };
     for (const Caso& c : casos) {
@@ -142,7 +147,9 @@ TEST_F(Imprimir, AFailedPrintShowsWhyAndKeepsTheRound) {
         EXPECT_TRUE(cajas.Textos()[0].contains(c.mensaje)) << cajas.Textos()[0].toStdString();
         EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
         EXPECT_TRUE(w->jgSopa->Activo());
-        if (!c.archivo.isEmpty()) EXPECT_FALSE(QFile::exists(c.archivo));
+        if (!c.archivo.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.archivo));
+        }
     }
 }
 

@@ -7,10 +7,18 @@ namespace {
 
 TEST(TextoLista, Enmascarar) {
     const std::pair<const char*, const char*> casos[] = {
-        {"CABALLO", "C-----O"}, {"ARCO IRIS", "A--- ---S"}, {"A", "A"}, {"", ""},
-        {"AB", "AB"},           {"SOL", "S-L"},             {"\xD1" "AND\xDA", "\xD1---\xDA"},
+        {"CABALLO", "C-----O"},
+        {"ARCO IRIS", "A--- ---S"},
+        {"A", "A"},
+        {"", ""},
+        {"AB", "AB"},
+        {"SOL", "S-L"},
+        {"\xD1"
+         "AND\xDA",
+         "\xD1---\xDA"},
     };
-    for (const auto& [texto, esperado] : casos) EXPECT_EQ(core::Enmascarar(texto), esperado) << texto;
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(core::Enmascarar(texto), esperado) << texto;
 }
 
 TEST(TextoLista, SoloOcultaLasNoEncontradasDeUnaListaOculta) {

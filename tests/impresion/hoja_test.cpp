@@ -20,10 +20,12 @@ namespace {
 using impresion::TPagina;
 
 const std::vector<std::string> kHerramientas = {
-    "MARTILLO", "SERRUCHO", "TENAZA", "ALICATE", "DESTORNILLADOR", "LLAVE", "TALADRO", "LIJA", "LIMA",
-    "FORMON", "CINCEL", "NIVEL", "ESCUADRA", "METRO", "PINZA", "SERRUCHO", "BROCA", "TORNILLO", "CLAVO",
-    "TUERCA", "ARANDELA", "ESPATULA", "PALA", "PICO", "RASTRILLO", "AZADA", "HOZ", "HACHA", "MAZO",
-    "CEPILLO", "GUBIA", "BERBIQUI", "PLOMADA", "COMPAS", "REGLA", "SIERRA", "TIJERA", "PUNZON", "GATO", "YUNQUE",
+    "MARTILLO", "SERRUCHO", "TENAZA", "ALICATE",   "DESTORNILLADOR", "LLAVE",    "TALADRO",
+    "LIJA",     "LIMA",     "FORMON", "CINCEL",    "NIVEL",          "ESCUADRA", "METRO",
+    "PINZA",    "SERRUCHO", "BROCA",  "TORNILLO",  "CLAVO",          "TUERCA",   "ARANDELA",
+    "ESPATULA", "PALA",     "PICO",   "RASTRILLO", "AZADA",          "HOZ",      "HACHA",
+    "MAZO",     "CEPILLO",  "GUBIA",  "BERBIQUI",  "PLOMADA",        "COMPAS",   "REGLA",
+    "SIERRA",   "TIJERA",   "PUNZON", "GATO",      "YUNQUE",
 };
 
 class Hoja : public ::testing::Test {
@@ -34,7 +36,8 @@ protected:
         auto sopa = std::make_unique<core::TSopa>(static_cast<std::uint8_t>(lado));
         sopa->Opciones.OcultarPal = oculta;
         sopa->Opciones.MaxPal = 255;
-        for (const std::string& p : kHerramientas) sopa->Agregar(p);
+        for (const std::string& p : kHerramientas)
+            sopa->Agregar(p);
         sopa->Modo = static_cast<std::int8_t>(modo);
         sopa->Generar();
         return sopa;
@@ -43,7 +46,8 @@ protected:
     static std::unique_ptr<core::TSopa> ConLista(int lado, const std::vector<std::string>& lista) {
         auto sopa = std::make_unique<core::TSopa>(static_cast<std::uint8_t>(lado));
         sopa->Tablero.assign(static_cast<std::size_t>(lado * lado), 'E');
-        for (const std::string& t : lista) sopa->Palabras().push_back({t, nullptr});
+        for (const std::string& t : lista)
+            sopa->Palabras().push_back({t, nullptr});
         sopa->Colocadas = static_cast<int>(lista.size());
         return sopa;
     }
@@ -55,11 +59,12 @@ protected:
     }
     QString Pdf(const impresion::THoja& hoja, TPagina tipo = TPagina::kSopa) {
         const QString ruta = dir.filePath(QStringLiteral("hoja.pdf"));
-        impresion::GuardarPdf(ruta.toStdString(), impresion::FormatoPapel(impresion::TPapel::kA4),
-                              impresion::kResolucionPdf, QStringLiteral("prueba"),
-                              [&](QPainter& p, const QRect& pagina, const std::function<bool()>& nueva) {
-                                  return impresion::DibujarHoja(p, pagina, hoja, tipo, nueva);
-                              });
+        impresion::GuardarPdf(
+            ruta.toStdString(), impresion::FormatoPapel(impresion::TPapel::kA4),
+            impresion::kResolucionPdf, QStringLiteral("prueba"),
+            [&](QPainter& p, const QRect& pagina, const std::function<bool()>& nueva) {
+                return impresion::DibujarHoja(p, pagina, hoja, tipo, nueva);
+            });
         return ruta;
     }
     // Runs of dark pixels along a row, by their centres.
@@ -93,7 +98,8 @@ TEST_F(Hoja, TwentySquaresOfAFifthOfTheWidthWithTwoAndAHalfEachSide) {
     const int medio = static_cast<int>(s(700) + 10 * celda);
     const std::vector<double> izquierda = Trazos(img, medio, 0, static_cast<int>(2.5 * celda));
     ASSERT_EQ(izquierda.size(), 2u);
-    const std::vector<double> derecha = Trazos(img, medio, static_cast<int>(w - 2.5 * celda), static_cast<int>(w));
+    const std::vector<double> derecha =
+        Trazos(img, medio, static_cast<int>(w - 2.5 * celda), static_cast<int>(w));
     ASSERT_EQ(derecha.size(), 2u);
     const double bordeIzquierdo = izquierda[1] + s(5);
     const double bordeDerecho = derecha[0] - s(5);
@@ -120,8 +126,9 @@ TEST_F(Hoja, TheSecondLineSaysHowManyWordsOfWhichCategoryInWhichMode) {
     impresion::THoja hoja = HojaDe(*sopa);
     hoja.Categoria = "HERRAMIENTAS \xDATILES"; // Windows-1252
     const QString texto = pdfprueba::Texto(Pdf(hoja));
-    EXPECT_TRUE(texto.contains(QStringLiteral("Encuentre %1 HERRAMIENTAS ÚTILES de la lista de abajo (Modo Gusano)")
-                                   .arg(sopa->Colocadas)))
+    EXPECT_TRUE(texto.contains(
+        QStringLiteral("Encuentre %1 HERRAMIENTAS ÚTILES de la lista de abajo (Modo Gusano)")
+            .arg(sopa->Colocadas)))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Tuvi - Sopa de Letras")));
     // The application's title beside the frame, reading upwards.
@@ -167,7 +174,8 @@ TEST_F(Hoja, TheModeShowsOneStarMoreThanItsNumberDrawnWithoutAFont) {
         sopa->Modo = static_cast<std::int8_t>(modo);
         const QImage img = pdfprueba::Imagen(Pdf(HojaDe(*sopa)), 1, 200);
         const double w = img.width();
-        const int desde = static_cast<int>(w * 0.8), hasta = static_cast<int>(w - 400 * w / 4950) + 2;
+        const int desde = static_cast<int>(w * 0.8),
+                  hasta = static_cast<int>(w - 400 * w / 4950) + 2;
         // The stars' rows, then the count across their middle.
         int primera = -1, ultima = -1;
         for (int y = static_cast<int>(450 * w / 4950); y < 700 * w / 4950; ++y)
@@ -187,8 +195,9 @@ TEST_F(Hoja, TheModeShowsOneStarMoreThanItsNumberDrawnWithoutAFont) {
 // entry is cut and none runs off the page.
 TEST_F(Hoja, ASixtyOneWordListFitsItsPage) {
     std::vector<std::string> lista;
-    for (int i = 0; i < 61; ++i) lista.push_back("ELECTROENCEFALOGRAMA" + std::string(1, static_cast<char>('A' + i % 26)) +
-                                                 std::to_string(i));
+    for (int i = 0; i < 61; ++i)
+        lista.push_back("ELECTROENCEFALOGRAMA" + std::string(1, static_cast<char>('A' + i % 26)) +
+                        std::to_string(i));
     const auto sopa = ConLista(20, lista);
     const QString pdf = Pdf(HojaDe(*sopa));
     ASSERT_EQ(pdfprueba::Paginas(pdf), 1);
@@ -202,14 +211,16 @@ TEST_F(Hoja, ASixtyOneWordListFitsItsPage) {
         EXPECT_LE(p.caja.right(), pagina.width());
     }
     EXPECT_EQ(vistas.size(), lista.size());
-    for (const std::string& t : lista) EXPECT_TRUE(vistas.count(QString::fromStdString(t))) << t;
+    for (const std::string& t : lista)
+        EXPECT_TRUE(vistas.count(QString::fromStdString(t))) << t;
     EXPECT_LT(abajo, pagina.height());
 }
 
 // A list no size fits goes on to a second page, with the header again.
 TEST_F(Hoja, AListThatNeverFitsRunsOnToAnotherPage) {
     std::vector<std::string> lista;
-    for (int i = 0; i < 61; ++i) lista.push_back(std::string(60, static_cast<char>('A' + i % 26)) + std::to_string(i));
+    for (int i = 0; i < 61; ++i)
+        lista.push_back(std::string(60, static_cast<char>('A' + i % 26)) + std::to_string(i));
     const auto sopa = ConLista(20, lista);
     const QString pdf = Pdf(HojaDe(*sopa));
     ASSERT_EQ(pdfprueba::Paginas(pdf), 2);
@@ -217,7 +228,8 @@ TEST_F(Hoja, AListThatNeverFitsRunsOnToAnotherPage) {
     for (int pagina : {1, 2}) {
         for (const pdfprueba::Palabra& p : pdfprueba::Palabras(pdf, pagina))
             if (p.texto.size() > 60) vistas.insert(p.texto);
-        EXPECT_TRUE(pdfprueba::Texto(pdf, pagina).contains(QStringLiteral("Tuvi - Sopa de Letras")));
+        EXPECT_TRUE(
+            pdfprueba::Texto(pdf, pagina).contains(QStringLiteral("Tuvi - Sopa de Letras")));
     }
     EXPECT_EQ(vistas.size(), lista.size());
 }
@@ -231,10 +243,13 @@ TEST_F(Hoja, TheKeyMarksExactlyTheWordsCells) {
         ASSERT_TRUE(sopa->OcultaPalab);
         const QImage img = pdfprueba::Imagen(Pdf(HojaDe(*sopa), TPagina::kSolucion), 1, 100);
         const impresion::TMedidas m = impresion::Medir(img.rect(), sopa->Ancho, sopa->Alto);
-        std::set<int> palabras, oculta(sopa->OcultaPalab->Celdas.begin(), sopa->OcultaPalab->Celdas.end());
-        for (const core::TEntrada& e : sopa->Palabras()) palabras.insert(e.Palab->Celdas.begin(), e.Palab->Celdas.end());
+        std::set<int> palabras,
+            oculta(sopa->OcultaPalab->Celdas.begin(), sopa->OcultaPalab->Celdas.end());
+        for (const core::TEntrada& e : sopa->Palabras())
+            palabras.insert(e.Palab->Celdas.begin(), e.Palab->Celdas.end());
         for (int c = 0; c < sopa->Ancho * sopa->Alto; ++c) {
-            const pdfprueba::Marca marca = pdfprueba::MarcaDeCelda(img, m.CeldaRect(c % sopa->Ancho, c / sopa->Ancho));
+            const pdfprueba::Marca marca =
+                pdfprueba::MarcaDeCelda(img, m.CeldaRect(c % sopa->Ancho, c / sopa->Ancho));
             EXPECT_EQ(marca.palabra, palabras.count(c) > 0) << "celda " << c;
             EXPECT_EQ(marca.oculta, oculta.count(c) > 0) << "celda " << c;
         }
@@ -246,7 +261,9 @@ TEST_F(Hoja, ThePuzzlePageMarksNothing) {
     const QImage img = pdfprueba::Imagen(Pdf(HojaDe(*sopa)), 1, 100);
     const impresion::TMedidas m = impresion::Medir(img.rect(), sopa->Ancho, sopa->Alto);
     for (int c = 0; c < sopa->Ancho * sopa->Alto; ++c)
-        EXPECT_FALSE(pdfprueba::MarcaDeCelda(img, m.CeldaRect(c % sopa->Ancho, c / sopa->Ancho)).Alguna()) << c;
+        EXPECT_FALSE(
+            pdfprueba::MarcaDeCelda(img, m.CeldaRect(c % sopa->Ancho, c / sopa->Ancho)).Alguna())
+            << c;
 }
 
 } // namespace

@@ -11,7 +11,9 @@ namespace {
 class ListaImpresa : public ::testing::Test {
 protected:
     ListaImpresa() : dispositivo(10, 10, QImage::Format_RGB32) { fuente.setPixelSize(20); }
-    int Ancho(const QString& s) const { return QFontMetrics(fuente, &dispositivo).horizontalAdvance(s); }
+    int Ancho(const QString& s) const {
+        return QFontMetrics(fuente, &dispositivo).horizontalAdvance(s);
+    }
 
     QImage dispositivo;
     QFont fuente{QStringLiteral("Liberation Sans")};
@@ -19,7 +21,8 @@ protected:
 
 TEST_F(ListaImpresa, EntriesKeepTheirOrderWholeAndWithinTheBand) {
     QStringList entradas;
-    for (int i = 0; i < 40; ++i) entradas << QStringLiteral("PALABRA %1").arg(QString(i % 7 + 1, QLatin1Char('X')));
+    for (int i = 0; i < 40; ++i)
+        entradas << QStringLiteral("PALABRA %1").arg(QString(i % 7 + 1, QLatin1Char('X')));
     const int ancho = Ancho(QStringLiteral("PALABRA XXXXXXX")) * 3;
     const impresion::TRenglones r = impresion::Repartir(entradas, fuente, &dispositivo, ancho);
     ASSERT_EQ(r.Trozos.size(), static_cast<std::size_t>(entradas.size()));
@@ -44,10 +47,11 @@ TEST_F(ListaImpresa, EntriesKeepTheirOrderWholeAndWithinTheBand) {
 }
 
 TEST_F(ListaImpresa, AnEntryWiderThanTheBandTakesLinesOfItsOwnBrokenAtBlanks) {
-    const QString larga = QStringLiteral("UNA ENTRADA MUCHO MAS LARGA QUE LA BANDA ENTERA DE LA LISTA");
+    const QString larga =
+        QStringLiteral("UNA ENTRADA MUCHO MAS LARGA QUE LA BANDA ENTERA DE LA LISTA");
     const int ancho = Ancho(QStringLiteral("UNA ENTRADA MUCHO"));
-    const impresion::TRenglones r =
-        impresion::Repartir({QStringLiteral("SOL"), larga, QStringLiteral("MAR")}, fuente, &dispositivo, ancho);
+    const impresion::TRenglones r = impresion::Repartir(
+        {QStringLiteral("SOL"), larga, QStringLiteral("MAR")}, fuente, &dispositivo, ancho);
     QStringList piezas;
     for (const impresion::TTrozo& t : r.Trozos) {
         EXPECT_LE(Ancho(t.Texto), ancho) << t.Texto.toStdString();
@@ -79,10 +83,12 @@ TEST_F(ListaImpresa, AWordWiderThanTheBandIsBrokenBetweenLetters) {
 
 TEST_F(ListaImpresa, TheFontShrinksUntilTheLinesFitThenRunsOnToFurtherPages) {
     QStringList entradas;
-    for (int i = 0; i < 60; ++i) entradas << QStringLiteral("ENTRADA%1").arg(i);
+    for (int i = 0; i < 60; ++i)
+        entradas << QStringLiteral("ENTRADA%1").arg(i);
     const int ancho = 600;
     // Plenty of room: the largest size.
-    impresion::TPlanLista plan = impresion::PlanificarLista(entradas, fuente, &dispositivo, ancho, 100000, 100000);
+    impresion::TPlanLista plan =
+        impresion::PlanificarLista(entradas, fuente, &dispositivo, ancho, 100000, 100000);
     EXPECT_EQ(plan.Fuente.pointSize(), impresion::kPuntosLista);
     EXPECT_EQ(plan.PaginasExtra(), 0);
     // Room for what the smallest size needs, and not for the largest.
@@ -101,7 +107,8 @@ TEST_F(ListaImpresa, TheFontShrinksUntilTheLinesFitThenRunsOnToFurtherPages) {
     EXPECT_GE(extra, 2);
     // Enough further pages for every line, and not one more.
     EXPECT_GE(plan.RenglonesPrimera + extra * plan.RenglonesSiguiente, plan.Renglones.Cantidad);
-    EXPECT_LT(plan.RenglonesPrimera + (extra - 1) * plan.RenglonesSiguiente, plan.Renglones.Cantidad);
+    EXPECT_LT(plan.RenglonesPrimera + (extra - 1) * plan.RenglonesSiguiente,
+              plan.Renglones.Cantidad);
 }
 
 } // namespace

@@ -18,9 +18,11 @@
 namespace {
 
 const char* const kTemario =
-    "[ANIMALES]\r\nGATO\r\nPERRO\r\nVACA\r\nOVEJA\r\nCABALLO\r\nOSO POLAR\r\nLOBO\r\nZORRO\r\nCIERVO\r\n"
+    "[ANIMALES]\r\nGATO\r\nPERRO\r\nVACA\r\nOVEJA\r\nCABALLO\r\nOSO "
+    "POLAR\r\nLOBO\r\nZORRO\r\nCIERVO\r\n"
     "LEON\r\nTIGRE\r\nJIRAFA\r\nCEBRA\r\nCAMELLO\r\n\r\n"
-    "[PA\xCDSES]\r\nESPA\xD1" "A\r\nPER\xDA\r\nCHILE\r\nM\xC9XICO\r\nCUBA\r\nBOLIVIA\r\nPARAGUAY\r\nURUGUAY\r\n"
+    "[PA\xCDSES]\r\nESPA\xD1"
+    "A\r\nPER\xDA\r\nCHILE\r\nM\xC9XICO\r\nCUBA\r\nBOLIVIA\r\nPARAGUAY\r\nURUGUAY\r\n"
     "ECUADOR\r\nVENEZUELA\r\nCOLOMBIA\r\nPANAM\xC1\r\n\r\n";
 
 struct Resultado {
@@ -52,19 +54,22 @@ protected:
 std::vector<JsonValor> Lineas(const std::string& texto) {
     std::vector<JsonValor> r;
     std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);) r.push_back(JsonLector::Leer(l));
+    for (std::string l; std::getline(in, l);)
+        r.push_back(JsonLector::Leer(l));
     return r;
 }
 
 std::set<int> Celdas(const JsonValor& palabra) {
     std::set<int> r;
-    for (const auto& c : palabra["cells"].lista) r.insert(c.Entero());
+    for (const auto& c : palabra["cells"].lista)
+        r.insert(c.Entero());
     return r;
 }
 
 TEST_F(SopaHojas, NPuzzlesGiveTwoNPagesAndNWithoutKeys) {
     for (const auto& [clave, paginas] : {std::pair{true, 6}, std::pair{false, 3}}) {
-        std::vector<std::string> args = {"--seed", "4", "--count", "3", "--size", "12", "--out", Pdf().toStdString()};
+        std::vector<std::string> args = {"--seed", "4",  "--count", "3",
+                                         "--size", "12", "--out",   Pdf().toStdString()};
         if (!clave) args.push_back("--no-key");
         const Resultado r = Hojas(args);
         ASSERT_EQ(r.codigo, 0) << r.error;
@@ -72,7 +77,9 @@ TEST_F(SopaHojas, NPuzzlesGiveTwoNPagesAndNWithoutKeys) {
     }
     // Each page says which puzzle it is.
     EXPECT_TRUE(pdfprueba::Texto(Pdf(), 3).contains(QStringLiteral("Sopa 3")));
-    ASSERT_EQ(Hojas({"--seed", "4", "--count", "2", "--size", "12", "--out", Pdf().toStdString()}).codigo, 0);
+    ASSERT_EQ(
+        Hojas({"--seed", "4", "--count", "2", "--size", "12", "--out", Pdf().toStdString()}).codigo,
+        0);
     EXPECT_TRUE(pdfprueba::Texto(Pdf(), 4).contains(QStringLiteral("Solución de la sopa 2")));
 }
 
@@ -97,7 +104,8 @@ TEST_F(SopaHojas, TheKeysMarkExactlyTheCellsSopaGenGives) {
         // The puzzle's page: its rows, letter by letter.
         QString texto = pdfprueba::Texto(Pdf(), static_cast<int>(i) + 1);
         texto.remove(QLatin1Char(' '));
-        for (const auto& fila : sopa["rows"].lista) EXPECT_TRUE(texto.contains(QString::fromStdString(fila.texto))) << fila.texto;
+        for (const auto& fila : sopa["rows"].lista)
+            EXPECT_TRUE(texto.contains(QString::fromStdString(fila.texto))) << fila.texto;
         // Its key.
         std::set<int> palabras;
         for (const auto& w : sopa["words"].lista) {
@@ -109,7 +117,8 @@ TEST_F(SopaHojas, TheKeysMarkExactlyTheCellsSopaGenGives) {
         const QImage img = pdfprueba::Imagen(Pdf(), static_cast<int>(i + sopas.size()) + 1, 100);
         const impresion::TMedidas m = impresion::Medir(img.rect(), lado, lado);
         for (int c = 0; c < lado * lado; ++c) {
-            const pdfprueba::Marca marca = pdfprueba::MarcaDeCelda(img, m.CeldaRect(c % lado, c / lado));
+            const pdfprueba::Marca marca =
+                pdfprueba::MarcaDeCelda(img, m.CeldaRect(c % lado, c / lado));
             EXPECT_EQ(marca.palabra, palabras.count(c) > 0) << "celda " << c;
             EXPECT_EQ(marca.oculta, oculta.count(c) > 0) << "celda " << c;
         }
@@ -119,10 +128,12 @@ TEST_F(SopaHojas, TheKeysMarkExactlyTheCellsSopaGenGives) {
 TEST_F(SopaHojas, AWordListNamesItsPagesAndSixtyOneWordsFitOnePage) {
     std::string lista;
     const char* silabas[] = {"MA", "PE", "LO", "SU", "RI", "TA", "NO", "CE"};
-    for (int i = 0; i < 61; ++i) lista += std::string(silabas[i % 8]) + silabas[(i / 8) % 8] + "\n";
+    for (int i = 0; i < 61; ++i)
+        lista += std::string(silabas[i % 8]) + silabas[(i / 8) % 8] + "\n";
     dir.Escribir("silabas.txt", lista);
-    const Resultado r = Hojas({"--words", dir.Ruta("silabas.txt"), "--size", "20", "--mode", "0", "--no-hidden",
-                               "--max", "60", "--seed", "5", "--json", "--out", Pdf().toStdString()});
+    const Resultado r =
+        Hojas({"--words", dir.Ruta("silabas.txt"), "--size", "20", "--mode", "0", "--no-hidden",
+               "--max", "60", "--seed", "5", "--json", "--out", Pdf().toStdString()});
     ASSERT_EQ(r.codigo, 0) << r.error;
     ASSERT_EQ(Lineas(r.salida).front()["words"].lista.size(), 61u);
     EXPECT_EQ(pdfprueba::Paginas(Pdf()), 2);

@@ -18,13 +18,15 @@ namespace pdfprueba {
 inline QByteArray Correr(const QString& programa, const QStringList& argumentos) {
     QProcess p;
     p.start(programa, argumentos);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
     return p.readAllStandardOutput();
 }
 
 inline int Paginas(const QString& pdf) {
     const QString info = QString::fromUtf8(Correr(QStringLiteral("pdfinfo"), {pdf}));
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -39,7 +41,9 @@ inline QSizeF TamanoPagina(const QString& pdf) {
 // The text of one page (from 1), or of all when pagina is 0.
 inline QString Texto(const QString& pdf, int pagina = 0) {
     QStringList args;
-    if (pagina > 0) args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
+    if (pagina > 0)
+        args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l")
+             << QString::number(pagina);
     args << pdf << QStringLiteral("-");
     return QString::fromUtf8(Correr(QStringLiteral("pdftotext"), args));
 }
@@ -53,10 +57,11 @@ struct Palabra {
 inline std::vector<Palabra> Palabras(const QString& pdf, int pagina) {
     const QString p = QString::number(pagina);
     const QString html = QString::fromUtf8(
-        Correr(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), p, QStringLiteral("-l"), p, pdf,
-                                            QStringLiteral("-")}));
-    static const QRegularExpression re(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        Correr(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), p,
+                                             QStringLiteral("-l"), p, pdf, QStringLiteral("-")}));
+    static const QRegularExpression re(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
     std::vector<Palabra> r;
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -74,9 +79,10 @@ inline QImage Imagen(const QString& pdf, int pagina, int ppp) {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("pagina"));
     const QString p = QString::number(pagina);
-    Correr(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppp),
-                                        QStringLiteral("-f"), p, QStringLiteral("-l"), p, QStringLiteral("-singlefile"),
-                                        pdf, base});
+    Correr(QStringLiteral("pdftoppm"),
+           {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppp),
+            QStringLiteral("-f"), p, QStringLiteral("-l"), p, QStringLiteral("-singlefile"), pdf,
+            base});
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -95,11 +101,12 @@ struct Marca {
 // Looks at a few points around the cell's centre, off the letter's middle:
 // a highlighter stroke through the cell tints them, a neighbour's does not.
 inline Marca MarcaDeCelda(const QImage& pagina, const QRectF& celda) {
-    static const QPointF kPuntos[] = {{0.25, 0}, {-0.25, 0}, {0, 0.25}, {0, -0.25},
+    static const QPointF kPuntos[] = {{0.25, 0},  {-0.25, 0},  {0, 0.25},   {0, -0.25},
                                       {0.2, 0.2}, {-0.2, 0.2}, {0.2, -0.2}, {-0.2, -0.2}};
     Marca m;
     for (const QPointF& d : kPuntos) {
-        const QPoint p = (celda.center() + QPointF(d.x() * celda.width(), d.y() * celda.height())).toPoint();
+        const QPoint p =
+            (celda.center() + QPointF(d.x() * celda.width(), d.y() * celda.height())).toPoint();
         const QRgb c = pagina.pixel(p);
         if (qRed(c) < 200) continue; // a letter's stroke, or its edge
         // Red strokes take green and blue alike; the yellow one takes blue.

@@ -38,7 +38,8 @@ void Cielo(QPainter& p) {
     p.setBrush(sol);
     p.drawEllipse(QPointF(W * 0.72, H * 0.2), 120, 120);
     // Little stars of confetti.
-    const QPointF puntos[] = {{28, 30}, {70, 62}, {300, 40}, {320, 120}, {36, 250}, {310, 290}, {60, 170}};
+    const QPointF puntos[] = {{28, 30},  {70, 62},   {300, 40}, {320, 120},
+                              {36, 250}, {310, 290}, {60, 170}};
     const QColor colores[] = {{255, 255, 255}, {255, 240, 120}, {255, 255, 255}, {255, 240, 120},
                               {255, 255, 255}, {255, 240, 120}, {255, 255, 255}};
     for (std::size_t i = 0; i < std::size(puntos); ++i) {
@@ -48,15 +49,19 @@ void Cielo(QPainter& p) {
             const double r = k % 2 == 0 ? 7 : 2.2;
             const double a = kPi / 4 * k;
             const QPointF q = puntos[i] + QPointF(r * std::cos(a), r * std::sin(a));
-            if (k == 0) estrella.moveTo(q);
-            else estrella.lineTo(q);
+            if (k == 0)
+                estrella.moveTo(q);
+            else
+                estrella.lineTo(q);
         }
         estrella.closeSubpath();
         p.drawPath(estrella);
     }
 }
 
-QPointF Centro(int columna, int fila) { return {(columna + 0.5) * kCelda, (fila + 0.5) * kCelda}; }
+QPointF Centro(int columna, int fila) {
+    return {(columna + 0.5) * kCelda, (fila + 0.5) * kCelda};
+}
 
 void Marca(QPainter& p, QPointF desde, QPointF hasta, const QColor& color) {
     p.setPen(QPen(color, kCelda * 0.72, Qt::SolidLine, Qt::RoundCap));

@@ -37,7 +37,8 @@ struct TOpcionesHojas {
     bool Clave = true;
 };
 
-TLectura LeerPropia(TOpcionesHojas& o, const std::string& opcion, const sopagen::TValor& valor, std::string& error) {
+TLectura LeerPropia(TOpcionesHojas& o, const std::string& opcion, const sopagen::TValor& valor,
+                    std::string& error) {
     std::string v;
     if (opcion == "--out") {
         if (!valor(v)) return TLectura::kMal;
@@ -65,8 +66,10 @@ TLectura LeerPropia(TOpcionesHojas& o, const std::string& opcion, const sopagen:
 int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     TOpcionesHojas propias;
     std::string error;
-    const auto a = sopagen::LeerArgumentos(args, error, [&](const std::string& opcion, const sopagen::TValor& valor,
-                                                            std::string& e) { return LeerPropia(propias, opcion, valor, e); });
+    const auto a = sopagen::LeerArgumentos(
+        args, error, [&](const std::string& opcion, const sopagen::TValor& valor, std::string& e) {
+            return LeerPropia(propias, opcion, valor, e);
+        });
     if (!a) {
         err << kPrograma << ": " << error << "\n" << kUso;
         return sopagen::kErrorArgumentos;
@@ -86,12 +89,13 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::vector<std::unique_ptr<core::TSopa>> sopas;
     std::vector<std::string> categorias;
     data::TOpciones opciones;
-    const int estado = sopagen::GenerarSopas(*a, kPrograma, err, opciones,
-                                             [&](std::unique_ptr<core::TSopa> sopa, const std::string& categoria) {
-                                                 if (a->Json) sopagen::EscribirJson(out, *sopa);
-                                                 sopas.push_back(std::move(sopa));
-                                                 categorias.push_back(categoria);
-                                             });
+    const int estado =
+        sopagen::GenerarSopas(*a, kPrograma, err, opciones,
+                              [&](std::unique_ptr<core::TSopa> sopa, const std::string& categoria) {
+                                  if (a->Json) sopagen::EscribirJson(out, *sopa);
+                                  sopas.push_back(std::move(sopa));
+                                  categorias.push_back(categoria);
+                              });
     if (estado != 0) return estado;
 
     std::vector<impresion::THoja> hojas;
@@ -109,10 +113,11 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const QString titulo = hojas.size() == 1 ? components::DeAnsi(hojas.front().Categoria)
                                              : components::TextoQt(_("Sopas de letras"));
     try {
-        impresion::GuardarPdf(*propias.Salida, impresion::FormatoPapel(propias.Papel), impresion::kResolucionPdf,
-                              titulo, [&](QPainter& p, const QRect& pagina, const std::function<bool()>& nueva) {
-                                  return impresion::DibujarCuaderno(p, pagina, hojas, propias.Clave, nueva);
-                              });
+        impresion::GuardarPdf(
+            *propias.Salida, impresion::FormatoPapel(propias.Papel), impresion::kResolucionPdf,
+            titulo, [&](QPainter& p, const QRect& pagina, const std::function<bool()>& nueva) {
+                return impresion::DibujarCuaderno(p, pagina, hojas, propias.Clave, nueva);
+            });
     } catch (const std::exception& e) {
         err << kPrograma << ": " << e.what() << "\n";
         return sopagen::kErrorArchivo;

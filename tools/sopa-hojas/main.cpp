@@ -11,5 +11,6 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     data::IniciarCatalogo(data::CarpetaPrograma());
     std::ios::sync_with_stdio(false);
-    return sopahojas::Ejecutar(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return sopahojas::Ejecutar(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                               std::cerr);
 }
