@@ -1,6 +1,7 @@
 #include "app/ayudas_lista.h"
 
 #include "components/ansi.h"
+#include "core/texto_lista.h"
 
 #include <QFontMetrics>
 
@@ -15,17 +16,8 @@ constexpr std::uint16_t kBordePista = 2;
 
 } // namespace
 
-std::string Enmascarar(std::string_view texto) {
-    if (texto.size() < 2) return std::string(texto);
-    std::string mascara(1, texto.front());
-    for (std::size_t k = 1; k + 1 < texto.size(); ++k) mascara += texto[k] == ' ' ? ' ' : '-';
-    mascara += texto.back();
-    return mascara;
-}
-
 QString TextoLista(const core::TEntrada& entrada, bool listaOculta) {
-    const bool encontrada = entrada.Palab && entrada.Palab->Encontrada;
-    return components::DeAnsi(listaOculta && !encontrada ? Enmascarar(entrada.Texto) : entrada.Texto);
+    return components::DeAnsi(core::TextoLista(entrada, listaOculta));
 }
 
 bool TextoDesborda(const QString& texto, const QFont& fuenteLista, int anchoCelda) {

@@ -22,12 +22,8 @@
 
 namespace app {
 
-// CABALLO -> C-----O, ARCO IRIS -> A--- ---S; a one-letter word stays as it is.
-// Windows-1252 bytes.
-std::string Enmascarar(std::string_view texto);
-
-// The text a list entry shows: masked while the round lists words masked and
-// the entry is unfound.
+// The text a list entry shows (core::TextoLista): masked while the round
+// lists words masked and the entry is unfound.
 QString TextoLista(const core::TEntrada& entrada, bool listaOculta);
 
 // Room the list keeps free at the right of an entry.

@@ -22,6 +22,7 @@ void TfmPrincipal::ConectarEventos() {
     pgCmd1->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoNueva(); };
     pgCmd3->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoPausa(); };
     pgCmd4->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoAyuda(); };
+    pgcmd5->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoImprimir(); };
     pg3->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) {
         if (ModoDesarrollo && jgSopa->Jugando()) jgSopa->Ganar();
     };
@@ -152,10 +153,6 @@ void TfmPrincipal::closeEvent(QCloseEvent* event) {
     jgSopa->SetActivo(false);
     event->accept();
 }
-
-// The farewell window of two closings in ten belongs to a later version; until
-// then closing goes straight on.
-void TfmPrincipal::MostrarDespedida() {}
 
 void TfmPrincipal::GuardarPosicion() {
     const bool maximizada = windowState() & Qt::WindowMaximized;

@@ -27,14 +27,6 @@ constexpr int kPieTablero = 40;
 constexpr int kAnchoGauge = 24;
 constexpr int kPasoBotones = 28;
 
-QString NombreModo(int modo) {
-    switch (modo) {
-    case core::kDoblado: return components::TextoQt(_("Doblado"));
-    case core::kGusano: return components::TextoQt(_("Gusano"));
-    default: return components::TextoQt(_("Lineal"));
-    }
-}
-
 } // namespace
 
 int TfmPrincipal::AlturaTablero() const { return pg->RowHeight(); }
@@ -192,7 +184,7 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
         components::TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(n)) + QStringLiteral(" ");
     const QString categoria = DeAnsi(Categoria);
     const QString modo = components::TextoQt(_(" de la lista a la derecha (Modo %s)"))
-                             .replace(QStringLiteral("%s"), NombreModo(Sopa->Modo));
+                             .replace(QStringLiteral("%s"), components::TextoQt(core::NombreModo(Sopa->Modo)));
     const auto ancho = [&](int puntos) {
         return QFontMetrics(FuentePuntos(QStringLiteral("Arial"), puntos)).horizontalAdvance(encuentre + modo) +
                10 + QFontMetrics(FuentePuntos(o.FontCat, puntos)).horizontalAdvance(categoria);

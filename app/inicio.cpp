@@ -4,6 +4,7 @@
 #include "app/principal.h"
 
 #include "components/ansi.h"
+#include "components/titulo.h"
 #include "data/azar.h"
 #include "data/cifrado.h"
 #include "data/colocacion.h"
@@ -53,9 +54,8 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     // 1. Catalog, unscrambling key, application title, random source.
     data::IniciarCatalogo(data::CarpetaPrograma());
     data::IniciarClavePrograma();
-    TituloAplicacion = components::TextoQt(_("Tuvi - La Sopa \r\nde Letras")) + QStringLiteral(" 2.51");
-    TituloUnaLinea = TituloAplicacion;
-    TituloUnaLinea.replace(QStringLiteral("\r\n"), QString());
+    TituloAplicacion = components::TituloAplicacion();
+    TituloUnaLinea = components::TituloUnaLinea();
     QGuiApplication::setApplicationDisplayName(TituloUnaLinea);
     data::Randomize();
 
@@ -247,6 +247,7 @@ bool TfmPrincipal::CargarRecursos() {
     FondoPresentacion = imagen("B:" + data::Descifrado(data::Cifrado::FondoPresentacion));
     FondoPausa = imagen("B:" + data::Descifrado(data::Cifrado::FondoPausa));
     CapaPausa = imagen("B:gir");
+    FotoDespedida = imagen("B:adios"); // the exit window does without it
     const char* iconos[kCantidadIconos] = {"B:b0", "B:b1", "B:b2", "B:b3", "B:b4", "B:e", "B:bv", "B:x"};
     for (const char* clave : iconos) {
         QImage pic = imagen(clave).convertToFormat(components::kDefaultFormat);

@@ -13,9 +13,11 @@ int TfmPrincipal::Modal(const std::function<int()>& dialogo) {
     const bool estatica = PinturaEstatica;
     if (jgSopa) jgSopa->SetActivo(false);
     PinturaEstatica = true;
+    update(); // the board gives way to the background while the dialog is up
     auto restaurar = [&] {
         PinturaEstatica = estatica;
         if (jgSopa && activo) jgSopa->SetActivo(true);
+        update();
     };
     int resultado = 0;
     try {

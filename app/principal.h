@@ -29,6 +29,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QPrinter>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -236,6 +237,14 @@ public:
     void DibujarFilaEncima(QPainter& canvas);
     void MovimientoLista(int i);
     void PresionLista(int i, Qt::MouseButton boton, bool doble);
+    // imprimir.cpp
+    // The print dialog, then the puzzle on the printer it set up.
+    void ComandoImprimir();
+    // The puzzle on the printer as it stands: the round ends once it is
+    // printed; a print that fails shows why and the round goes on.
+    void ImprimirSopa();
+    // The printer the print dialog sets up, kept from one print to the next.
+    QPrinter& Impresora();
     // mensajes.cpp
     int MostrarMensaje(components::TMsgBox& caja, const QString& texto);
     // Runs a modal dialog with the tick stopped and static painting on.
@@ -258,6 +267,7 @@ private:
     // inicio.cpp
     void CrearComponentes();
     void LeerLineaDeComandos(const QStringList& argumentos, bool& sinAyuda);
+    // despedida.cpp
     void MostrarDespedida();
     bool CargarRecursos();
     void CrearBitmaps();
@@ -308,6 +318,7 @@ public:
     QImage CapaPausa;                  // "B:gir"
     std::vector<std::unique_ptr<components::TMultiBitmap>> Iconos;
     std::array<std::unique_ptr<platform::TWave>, kCantidadSonidos> Sonidos;
+    QImage FotoDespedida;              // the exit window's picture
     const QImage* FondoActual = nullptr; // the mode background of the round
     std::optional<QImage> FondoUsuario;
     std::string FondoCargado;            // the Fondo last loaded
@@ -331,6 +342,7 @@ private:
     QPoint posicionMenu_;
     std::unique_ptr<platform::THookHelpSystem> ayuda_;
     std::unique_ptr<dialogs::TfmPalabras> fmPalabras_; // the element editor, made on first use
+    std::unique_ptr<QPrinter> impresora_;
 };
 
 } // namespace app

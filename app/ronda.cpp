@@ -62,6 +62,7 @@ void TfmPrincipal::OnJugar() {
     UltimoSegundo = data::Tick();
     jgSopa->SetEstado(components::tejJugar);
     pgCmd3->setVisible(true);
+    pgcmd5->setVisible(true);
     DibujarCapaFija(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/azar.h"
 #include "data/textos.h"
+#include "data/traduccion.h"
 
 namespace core {
 namespace {
@@ -204,6 +205,14 @@ int TSopa::Verificar(TCelda inicio, TCelda fin) {
         }
     }
     return -1;
+}
+
+const char* NombreModo(int modo) {
+    switch (modo) {
+    case kDoblado: return _("Doblado");
+    case kGusano: return _("Gusano");
+    default: return _("Lineal");
+    }
 }
 
 std::int8_t SortearModo(int modos) {

@@ -100,6 +100,9 @@ std::string ConvertirTexto(const std::string& texto, std::uint8_t convertir);
 // Draws a mode among those whose bit (1 straight, 2 bent, 4 snake) is set in
 // modos; straight when none is.
 std::int8_t SortearModo(int modos);
+// The mode's name as the player reads it, "Lineal", "Doblado" or "Gusano",
+// through the catalog (UTF-8).
+const char* NombreModo(int modo);
 
 // Spanish capitals used as filler when no word at all could be laid.
 inline constexpr const char* kRellenoMinimo = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xD1";

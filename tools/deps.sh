@@ -12,6 +12,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  # Reading printed pages back in the tests: pdfinfo, pdftotext, pdftoppm.
+  poppler-utils
   lhasa jlha-utils
 )
 

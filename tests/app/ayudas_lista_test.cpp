@@ -6,14 +6,6 @@
 
 namespace {
 
-TEST(AyudasLista, Enmascarar) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"CABALLO", "C-----O"}, {"ARCO IRIS", "A--- ---S"}, {"A", "A"}, {"", ""},
-        {"AB", "AB"},           {"SOL", "S-L"},             {"\xD1" "AND\xDA", "\xD1---\xDA"},
-    };
-    for (const auto& [texto, esperado] : casos) EXPECT_EQ(app::Enmascarar(texto), esperado) << texto;
-}
-
 TEST(AyudasLista, TextoListaSoloOcultaLasNoEncontradasDeUnaListaOculta) {
     core::TEntrada entrada{"\xD1" "AND\xDA", nullptr};
     EXPECT_EQ(app::TextoLista(entrada, false), QStringLiteral("ÑANDÚ"));

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ std::string Pausa() { return "B:" + data::Descifrado(data::Cifrado::FondoPausa);
 TEST_F(Arte, ManifestListsEveryKeyInPackOrderAndEveryFileExists) {
     const std::vector<std::string> esperadas = {
         "B:f0", "B:f1", "B:f2", Presentacion(), Pausa(), "B:gir", "B:b0", "B:b1", "B:b2", "B:b3", "B:b4",
-        "B:e",  "B:bv", "B:x",  "W:0",          "W:1",   "W:2",   "W:3",  "W:4",  "W:5",  "W:6",  "W:7"};
+        "B:e",  "B:bv", "B:x",  "B:adios",      "W:0",   "W:1",   "W:2",  "W:3",  "W:4",  "W:5",  "W:6",  "W:7"};
     std::vector<std::string> claves;
     for (const auto& [clave, archivo] : salida_->manifiesto) {
         claves.push_back(clave);
@@ -168,6 +169,18 @@ TEST_F(Arte, PalettePicturesAre8BitWithASmoothRotatingCycle) {
             for (int x = 0; x < img.width(); ++x) usado[img.pixelIndex(x, y)] = true;
         EXPECT_GT(std::count(usado.begin() + 6, usado.end(), true), 200);
     }
+}
+
+// The exit window shows it above its two texts, across the window's width.
+TEST_F(Arte, ExitPictureSpansTheExitWindowInTrueColour) {
+    const QImage img = Imagen("B:adios");
+    ASSERT_EQ(img.size(), QSize(350, 330));
+    EXPECT_EQ(BitsPorPixel("B:adios"), 24);
+    // A picture, not a flat fill: many distinct colours.
+    std::set<QRgb> colores;
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3) colores.insert(img.pixel(x, y));
+    EXPECT_GT(colores.size(), 500u);
 }
 
 TEST_F(Arte, SpritesUsePureRedOnlyAsTheirTransparentKey) {

@@ -3,7 +3,7 @@
 //   sopa-arte OUTDIR
 // writes OUTDIR/manifest.txt ("KEY=FILE" per line), one file per entry, and
 // the default background picture of a topic set.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <cstdio>
@@ -15,6 +15,7 @@
 
 #include "data/cifrado.h"
 #include "data/textos_cifrados.h"
+#include "despedida.h"
 #include "formatos.h"
 #include "iconos.h"
 #include "mosaicos.h"
@@ -57,6 +58,7 @@ std::vector<Entrada> Entradas() {
         {"B:e", "e.bmp", Bmp(arte::MarcaDificultad)},
         {"B:bv", "bv.bmp", Bmp(arte::TeclaLibre)},
         {"B:x", "x.bmp", Bmp(arte::TeclaUsada)},
+        {"B:adios", "adios.bmp", Bmp(arte::Despedida)},
         {"W:0", "w0.wav", Wav(arte::SonidoFallo)},
         {"W:1", "w1.wav", Wav(arte::SonidoPalabra)},
         {"W:2", "w2.wav", Wav(arte::SonidoClic)},
@@ -80,7 +82,7 @@ void Guardar(const QString& ruta, const QByteArray& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv); // some pictures hold text
     if (argc != 2) {
         std::fprintf(stderr, "uso: sopa-arte CARPETA\n");
         return 2;

@@ -4,11 +4,7 @@
 
 namespace sopagen {
 
-const char* const kUso =
-    "uso: sopa-gen [--topic-set FILE.tsl] [--category NAME] [--words FILE] [--size N]\n"
-    "              [--mode 0|1|2] [--easy] [--case 0-5] [--spaces] [--hidden|--no-hidden]\n"
-    "              [--min N] [--max N] [--count N] [--seed N] [--json]\n"
-    "\n"
+const char* const kOpcionesGenerador =
     "  --topic-set FILE  topic set to read categories and options from (default: Original)\n"
     "  --category NAME   category to use (default: the next of a shuffled order)\n"
     "  --words FILE      plain word list, one per line, Windows-1252 or UTF-8\n"
@@ -23,6 +19,13 @@ const char* const kUso =
     "  --seed N          fixed random seed, for reproducible output\n"
     "  --json            one JSON object per puzzle per line, UTF-8\n";
 
+const std::string kUso =
+    std::string("uso: sopa-gen [--topic-set FILE.tsl] [--category NAME] [--words FILE] [--size N]\n"
+                "              [--mode 0|1|2] [--easy] [--case 0-5] [--spaces] [--hidden|--no-hidden]\n"
+                "              [--min N] [--max N] [--count N] [--seed N] [--json]\n"
+                "\n") +
+    kOpcionesGenerador;
+
 namespace {
 
 bool Entero(const std::string& texto, long long minimo, long long maximo, long long& valor) {
@@ -33,7 +36,8 @@ bool Entero(const std::string& texto, long long minimo, long long maximo, long l
 
 } // namespace
 
-std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, std::string& error) {
+std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, std::string& error,
+                                          const TOpcionPropia& propia) {
     TArgumentos a;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& opcion = args[i];
@@ -100,8 +104,12 @@ std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, 
         } else if (opcion == "--json") {
             a.Json = true;
         } else {
-            error = "opción desconocida: " + opcion;
-            return std::nullopt;
+            const TLectura lectura = propia ? propia(opcion, valor, error) : TLectura::kDesconocida;
+            if (lectura == TLectura::kMal) return std::nullopt;
+            if (lectura == TLectura::kDesconocida) {
+                error = "opción desconocida: " + opcion;
+                return std::nullopt;
+            }
         }
     }
     return a;

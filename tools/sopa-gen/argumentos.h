@@ -1,7 +1,9 @@
-// The command line of sopa-gen.
+// The command line of sopa-gen, whose options every tool built on the
+// generator takes (sopa-hojas adds its own on top).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,9 +28,27 @@ struct TArgumentos {
     bool Ayuda = false;
 };
 
-// Parses argv[1..]; on a bad argument returns nothing and fills error.
-std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, std::string& error);
+// Exit status of the tools: 1 an unreadable file or a topic set without
+// categories, 2 a bad argument.
+inline constexpr int kErrorArchivo = 1;
+inline constexpr int kErrorArgumentos = 2;
 
-extern const char* const kUso;
+// A tool's own options. Given an option the generator does not know, it
+// answers kDesconocida, or reads it (taking its value through 'valor', which
+// fails with the error set when the value is missing) and answers kLeida, or
+// kMal with the error set.
+enum class TLectura { kDesconocida, kLeida, kMal };
+using TValor = std::function<bool(std::string& valor)>;
+using TOpcionPropia =
+    std::function<TLectura(const std::string& opcion, const TValor& valor, std::string& error)>;
+
+// Parses argv[1..]; on a bad argument returns nothing and fills error.
+std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, std::string& error,
+                                          const TOpcionPropia& propia = {});
+
+// The generator's options with their descriptions, for every tool's --help.
+extern const char* const kOpcionesGenerador;
+// sopa-gen's whole --help text.
+extern const std::string kUso;
 
 } // namespace sopagen

@@ -19,12 +19,9 @@
 namespace sopagen {
 namespace {
 
-constexpr int kErrorArchivo = 1;
-constexpr int kErrorArgumentos = 2;
-
 // A plain word list file (see PartirLista); characters the game cannot use
-// are reported.
-bool LeerLista(const std::string& ruta, data::TLineas& palabras, std::ostream& err) {
+// are reported behind the program's name.
+bool LeerLista(const std::string& ruta, data::TLineas& palabras, std::ostream& err, const std::string& prefijo) {
     std::ifstream in(ruta, std::ios::binary);
     if (!in) return false;
     std::ostringstream todo;
@@ -33,7 +30,7 @@ bool LeerLista(const std::string& ruta, data::TLineas& palabras, std::ostream& e
     std::vector<std::string> faltantes;
     palabras = PartirLista(todo.str(), &faltantes);
     if (!faltantes.empty()) {
-        err << "sopa-gen: \"" << ruta << "\": " << _("caracteres que el juego no puede usar, leídos como \"?\":");
+        err << prefijo << "\"" << ruta << "\": " << _("caracteres que el juego no puede usar, leídos como \"?\":");
         for (const std::string& c : faltantes) err << ' ' << c;
         err << '\n';
     }
@@ -53,6 +50,88 @@ core::TOpcionesSopa OpcionesSopa(const data::TOpciones& o, const TArgumentos& a)
 
 } // namespace
 
+int GenerarSopas(const TArgumentos& a, const std::string& programa, std::ostream& err,
+                 data::TOpciones& opciones, const TCadaSopa& cada) {
+    const std::string prefijo = programa + ": ";
+    data::IniciarClavePrograma();
+    if (a.Semilla) data::RandSeed(*a.Semilla);
+    else data::Randomize();
+
+    // The topic set gives the options, and the categories unless a word list is given.
+    const std::string ruta =
+        a.Temario ? *a.Temario : data::RutaTemario(data::NombreTemarioOriginal());
+    const bool leerTemario = a.Temario || !a.Palabras || std::filesystem::exists(ruta);
+    std::unique_ptr<data::TDalIniFile> ini;
+    data::TLineas categorias;
+    opciones = {};
+    if (leerTemario) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(ruta, ec)) {
+            err << prefijo << _("no se puede leer el temario") << " \"" << ruta << "\"\n";
+            return kErrorArchivo;
+        }
+        try {
+            ini = std::make_unique<data::TDalIniFile>(ruta);
+        } catch (const std::exception& e) {
+            err << prefijo << e.what() << "\n";
+            return kErrorArchivo;
+        }
+        ini->Modified = false; // never write back what was only read
+        categorias = data::Categorias(*ini);
+        opciones = data::LeerOpciones(*ini);
+    }
+
+    data::TLineas lista;
+    if (a.Palabras && !LeerLista(*a.Palabras, lista, err, prefijo)) {
+        err << prefijo << _("no se puede leer la lista de palabras") << " \"" << *a.Palabras << "\"\n";
+        return kErrorArchivo;
+    }
+
+    std::string categoria;
+    if (a.Palabras) {
+        categoria = data::Utf8ToCp1252(std::filesystem::path(*a.Palabras).stem().string());
+    } else {
+        if (categorias.empty()) {
+            err << prefijo << _("el temario no tiene categorías") << " \"" << ruta << "\"\n";
+            return kErrorArchivo;
+        }
+        if (a.Categoria) {
+            const std::string buscada = data::Utf8ToCp1252(*a.Categoria);
+            for (const std::string& c : categorias)
+                if (data::AnsiMismoTexto(c, buscada)) categoria = c;
+            if (categoria.empty()) {
+                err << prefijo << _("no existe la categoría") << " \"" << *a.Categoria << "\"\n";
+                return kErrorArgumentos;
+            }
+        }
+    }
+
+    const int tamano = a.Tamano.value_or(opciones.TamanoSopa);
+    const auto orden = data::OrdenCategorias(static_cast<int>(categorias.size()));
+    std::size_t cursor = 0;
+    for (int n = 0; n < a.Cantidad; ++n) {
+        auto sopa = std::make_unique<core::TSopa>(static_cast<std::uint8_t>(tamano));
+        sopa->Opciones = OpcionesSopa(opciones, a);
+        std::string cat = categoria;
+        if (a.Palabras) {
+            for (const std::string& p : lista) sopa->Agregar(p);
+        } else {
+            if (cat.empty()) {
+                // Like the game: the cursor moves before it is read.
+                cursor = (cursor + 1) % orden.size();
+                cat = categorias[orden[cursor]];
+            }
+            data::TLineas elementos;
+            ini->ReadSectionValues(cat, elementos);
+            for (std::string& e : elementos) sopa->Agregar(std::move(e));
+        }
+        sopa->Modo = static_cast<std::int8_t>(a.Modo ? *a.Modo : core::SortearModo(sopa->Opciones.Modos));
+        sopa->Generar();
+        cada(std::move(sopa), cat);
+    }
+    return 0;
+}
+
 int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string error;
     const auto a = LeerArgumentos(args, error);
@@ -64,88 +143,16 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << kUso;
         return 0;
     }
-    data::IniciarClavePrograma();
-    if (a->Semilla) data::RandSeed(*a->Semilla);
-    else data::Randomize();
-
-    // The topic set gives the options, and the categories unless a word list is given.
-    const std::string ruta =
-        a->Temario ? *a->Temario : data::RutaTemario(data::NombreTemarioOriginal());
-    const bool leerTemario = a->Temario || !a->Palabras || std::filesystem::exists(ruta);
-    std::unique_ptr<data::TDalIniFile> ini;
-    data::TLineas categorias;
     data::TOpciones opciones;
-    if (leerTemario) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(ruta, ec)) {
-            err << "sopa-gen: " << _("no se puede leer el temario") << " \"" << ruta << "\"\n";
-            return kErrorArchivo;
-        }
-        try {
-            ini = std::make_unique<data::TDalIniFile>(ruta);
-        } catch (const std::exception& e) {
-            err << "sopa-gen: " << e.what() << "\n";
-            return kErrorArchivo;
-        }
-        ini->Modified = false; // never write back what was only read
-        categorias = data::Categorias(*ini);
-        opciones = data::LeerOpciones(*ini);
-    }
-
-    data::TLineas lista;
-    if (a->Palabras && !LeerLista(*a->Palabras, lista, err)) {
-        err << "sopa-gen: " << _("no se puede leer la lista de palabras") << " \"" << *a->Palabras
-            << "\"\n";
-        return kErrorArchivo;
-    }
-
-    std::string categoria;
-    if (!a->Palabras) {
-        if (categorias.empty()) {
-            err << "sopa-gen: " << _("el temario no tiene categorías") << " \"" << ruta << "\"\n";
-            return kErrorArchivo;
-        }
-        if (a->Categoria) {
-            const std::string buscada = data::Utf8ToCp1252(*a->Categoria);
-            for (const std::string& c : categorias)
-                if (data::AnsiMismoTexto(c, buscada)) categoria = c;
-            if (categoria.empty()) {
-                err << "sopa-gen: " << _("no existe la categoría") << " \"" << *a->Categoria
-                    << "\"\n";
-                return kErrorArgumentos;
-            }
-        }
-    }
-
-    const int tamano = a->Tamano.value_or(opciones.TamanoSopa);
-    const auto orden = data::OrdenCategorias(static_cast<int>(categorias.size()));
-    std::size_t cursor = 0;
-    for (int n = 0; n < a->Cantidad; ++n) {
-        core::TSopa sopa(static_cast<std::uint8_t>(tamano));
-        sopa.Opciones = OpcionesSopa(opciones, *a);
-        if (a->Palabras) {
-            for (const std::string& p : lista) sopa.Agregar(p);
-        } else {
-            std::string cat = categoria;
-            if (cat.empty()) {
-                // Like the game: the cursor moves before it is read.
-                cursor = (cursor + 1) % orden.size();
-                cat = categorias[orden[cursor]];
-            }
-            data::TLineas elementos;
-            ini->ReadSectionValues(cat, elementos);
-            for (std::string& e : elementos) sopa.Agregar(std::move(e));
-        }
-        sopa.Modo = static_cast<std::int8_t>(a->Modo ? *a->Modo : core::SortearModo(sopa.Opciones.Modos));
-        sopa.Generar();
+    int n = 0;
+    return GenerarSopas(*a, "sopa-gen", err, opciones, [&](std::unique_ptr<core::TSopa> sopa, const std::string&) {
         if (a->Json) {
-            EscribirJson(out, sopa);
+            EscribirJson(out, *sopa);
         } else {
-            if (n > 0) out << '\n';
-            EscribirTexto(out, sopa);
+            if (n++ > 0) out << '\n';
+            EscribirTexto(out, *sopa);
         }
-    }
-    return 0;
+    });
 }
 
 } // namespace sopagen

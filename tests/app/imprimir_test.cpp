@@ -1,0 +1,156 @@
+// The print command in the main window: the real print dialog, driven by keys,
+// and the page it prints read back from the PDF file.
+#include "ventana_prueba.h"
+
+#include "core/texto_lista.h"
+#include "data/cp1252.h"
+#include "support/pdf_prueba.h"
+
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using components::tejJugar;
+using components::tejPresentacion;
+
+class Imprimir : public VentanaPrueba {
+protected:
+    // Clicks the print button; 'enDialogo' runs once the print dialog is up.
+    void ClicImprimir(app::TfmPrincipal& w, const std::function<void(QPrintDialog&)>& enDialogo) {
+        bool visto = false;
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialogo || visto) return;
+            visto = true;
+            enDialogo(*dialogo);
+        });
+        espera.start();
+        QTest::mouseClick(w.pgcmd5, Qt::LeftButton);
+        EXPECT_TRUE(visto);
+    }
+    std::unique_ptr<app::TfmPrincipal> Jugando() {
+        auto w = Abrir();
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
+        EXPECT_TRUE(w->pgcmd5->isVisible());
+        return w;
+    }
+
+    QTemporaryDir salida;
+};
+
+TEST_F(Imprimir, ThePrintButtonShowsOnlyDuringARound) {
+    auto w = Abrir();
+    EXPECT_FALSE(w->pgcmd5->isVisible());
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    EXPECT_TRUE(w->pgcmd5->isVisible());
+    w->jgSopa->HighScore();
+    EXPECT_FALSE(w->pgcmd5->isVisible());
+}
+
+// The dialog stops the clock and shows only the background; cancelling it
+// leaves the round as it was.
+TEST_F(Imprimir, CancellingTheDialogLeavesTheRoundRunning) {
+    auto w = Jugando();
+    const core::TSopa* sopa = w->Sopa.get();
+    bool relojParado = false, soloFondo = false;
+    ClicImprimir(*w, [&](QPrintDialog& dialogo) {
+        relojParado = !w->jgSopa->Activo();
+        soloFondo = w->PinturaEstatica;
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(relojParado);
+    EXPECT_TRUE(soloFondo);
+    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
+    EXPECT_TRUE(w->jgSopa->Activo());
+    EXPECT_FALSE(w->PinturaEstatica);
+    EXPECT_EQ(w->Sopa.get(), sopa);
+}
+
+// Printed to a PDF file: the category, the count, the list as the window
+// shows it (masked words masked), the board's squares a 25th of the printable
+// width; then the round ends at the title screen.
+TEST_F(Imprimir, ARoundPrintsToAPdfFileAndEnds) {
+    auto w = Jugando();
+    // Masked listing, with one word found by the mouse.
+    w->ListaOculta = true;
+    const core::TPalab& hallada = *w->Sopa->Palabras()[0].Palab;
+    QTest::mousePress(w->pg, Qt::LeftButton, {}, w->pg->IndexRect(hallada.Celdas.front()).center());
+    QTest::mouseRelease(w->pg, Qt::LeftButton, {},
+                        w->pg->IndexRect(hallada.Celdas.back()).center());
+    ASSERT_TRUE(hallada.Encontrada);
+    std::vector<QString> lista;
+    for (const core::TEntrada& e : w->Sopa->Palabras())
+        lista.push_back(QString::fromStdString(data::Cp1252ToUtf8(core::TextoLista(e, true))));
+    // The found word in full, the others masked.
+    const auto& palabras = w->Sopa->Palabras();
+    EXPECT_EQ(lista[0], QString::fromStdString(data::Cp1252ToUtf8(palabras[0].Texto)));
+    EXPECT_NE(lista[1], QString::fromStdString(data::Cp1252ToUtf8(palabras[1].Texto)));
+    const QString categoria = QString::fromStdString(data::Cp1252ToUtf8(w->Categoria));
+    const int colocadas = w->Sopa->Colocadas;
+
+    const QString pdf = salida.filePath(QStringLiteral("sopa.pdf"));
+    w->Impresora().setOutputFileName(pdf);
+    ClicImprimir(*w, [](QPrintDialog& dialogo) { QTest::keyClick(&dialogo, Qt::Key_Return); });
+    EXPECT_EQ(w->jgSopa->Estado(), tejPresentacion);
+    ASSERT_EQ(pdfprueba::Paginas(pdf), 1);
+
+    const QString texto = pdfprueba::Texto(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Encuentre %1 %2").arg(colocadas).arg(categoria)))
+        << texto.toStdString();
+    for (const QString& entrada : lista)
+        EXPECT_TRUE(texto.contains(entrada)) << entrada.toStdString();
+
+    // The frames around the 8 x 8 board, measured on the printable area.
+    constexpr int ppp = 300;
+    const QImage img = pdfprueba::Imagen(pdf, 1, ppp);
+    const QRectF area = w->Impresora().pageLayout().paintRectPoints();
+    const double x0 = area.left() * ppp / 72, ancho = area.width() * ppp / 72;
+    const double celda = ancho / 25, s5 = 5 * ancho / 4950;
+    const int y = static_cast<int>(area.top() * ppp / 72 + 700 * ancho / 4950 + 4 * celda);
+    const double izquierda = x0 + (ancho - 8 * celda) / 2;
+    for (const double x : {izquierda - s5, izquierda + 8 * celda + s5}) {
+        bool oscuro = false;
+        for (int dx = -2; dx <= 2; ++dx)
+            oscuro |= qGray(img.pixel(static_cast<int>(x) + dx, y)) < 128;
+        EXPECT_TRUE(oscuro) << x;
+    }
+    // Nothing drawn in the middle between the frames.
+    EXPECT_GT(qGray(img.pixel(static_cast<int>(izquierda - 15 * ancho / 4950), y)), 200);
+}
+
+// A print that fails says why, and the round goes on.
+TEST_F(Imprimir, AFailedPrintShowsWhyAndKeepsTheRound) {
+    struct Caso {
+        QString archivo;
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {salida.filePath(QStringLiteral("no-existe/sopa.pdf")),
+         QStringLiteral("no-existe/sopa.pdf")},
+        {QString(), QStringLiteral("No se pudo comenzar a imprimir.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje.toStdString());
+        auto w = Jugando();
+        w->Impresora().setOutputFormat(QPrinter::PdfFormat);
+        w->Impresora().setOutputFileName(c.archivo);
+        Contestador cajas;
+        w->ImprimirSopa();
+        ASSERT_EQ(cajas.Textos().size(), 1u);
+        EXPECT_TRUE(cajas.Textos()[0].contains(c.mensaje)) << cajas.Textos()[0].toStdString();
+        EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
+        EXPECT_TRUE(w->jgSopa->Activo());
+        if (!c.archivo.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(c.archivo));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "hojas.h"
+
+#include <memory>
+#include <optional>
+
+#include "argumentos.h"
+#include "components/ansi.h"
+#include "core/sopa.h"
+#include "data/traduccion.h"
+#include "generador.h"
+#include "impresion/documento.h"
+#include "impresion/hoja.h"
+#include "salida.h"
+
+namespace sopahojas {
+
+using sopagen::TLectura;
+
+const std::string kUso =
+    std::string("uso: sopa-hojas --out FILE.pdf [--paper a4|letter] [--no-key] [sopa-gen options]\n"
+                "\n"
+                "Writes a PDF worksheet: one page per puzzle, laid out as the game prints it,\n"
+                "then one answer-key page per puzzle with every word's path marked.\n"
+                "\n"
+                "  --out FILE.pdf    the PDF file to write\n"
+                "  --paper P         a4 (default) or letter\n"
+                "  --no-key          no answer-key pages\n") +
+    sopagen::kOpcionesGenerador;
+
+namespace {
+
+constexpr const char* kPrograma = "sopa-hojas";
+
+struct TOpcionesHojas {
+    std::optional<std::string> Salida;
+    impresion::TPapel Papel = impresion::TPapel::kA4;
+    bool Clave = true;
+};
+
+TLectura LeerPropia(TOpcionesHojas& o, const std::string& opcion, const sopagen::TValor& valor,
+                    std::string& error) {
+    std::string v;
+    if (opcion == "--out") {
+        if (!valor(v)) return TLectura::kMal;
+        o.Salida = v;
+    } else if (opcion == "--paper") {
+        if (!valor(v)) return TLectura::kMal;
+        if (v == "a4") {
+            o.Papel = impresion::TPapel::kA4;
+        } else if (v == "letter") {
+            o.Papel = impresion::TPapel::kCarta;
+        } else {
+            error = "valor no válido para --paper: \"" + v + "\" (se espera a4 o letter)";
+            return TLectura::kMal;
+        }
+    } else if (opcion == "--no-key") {
+        o.Clave = false;
+    } else {
+        return TLectura::kDesconocida;
+    }
+    return TLectura::kLeida;
+}
+
+} // namespace
+
+int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    TOpcionesHojas propias;
+    std::string error;
+    const auto a = sopagen::LeerArgumentos(
+        args, error, [&](const std::string& opcion, const sopagen::TValor& valor, std::string& e) {
+            return LeerPropia(propias, opcion, valor, e);
+        });
+    if (!a) {
+        err << kPrograma << ": " << error << "\n" << kUso;
+        return sopagen::kErrorArgumentos;
+    }
+    if (a->Ayuda) {
+        out << kUso;
+        return 0;
+    }
+    if (!propias.Salida || propias.Salida->empty()) {
+        err << kPrograma << ": falta --out FILE.pdf\n" << kUso;
+        return sopagen::kErrorArgumentos;
+    }
+
+    // Every puzzle is built before any page is drawn: the random angles of a
+    // board with turned letters would otherwise change the puzzles that follow,
+    // and the same seed would not give the same puzzles as sopa-gen.
+    std::vector<std::unique_ptr<core::TSopa>> sopas;
+    std::vector<std::string> categorias;
+    data::TOpciones opciones;
+    const int estado =
+        sopagen::GenerarSopas(*a, kPrograma, err, opciones,
+                              [&](std::unique_ptr<core::TSopa> sopa, const std::string& categoria) {
+                                  if (a->Json) sopagen::EscribirJson(out, *sopa);
+                                  sopas.push_back(std::move(sopa));
+                                  categorias.push_back(categoria);
+                              });
+    if (estado != 0) return estado;
+
+    std::vector<impresion::THoja> hojas;
+    for (std::size_t i = 0; i < sopas.size(); ++i) {
+        impresion::THoja hoja;
+        hoja.Sopa = sopas[i].get();
+        hoja.Categoria = categorias[i];
+        hoja.ListaOculta = opciones.OcultarLetras;
+        hoja.FontCat = opciones.FontCat;
+        hoja.FontElem = opciones.FontElem;
+        hoja.Numero = sopas.size() > 1 ? static_cast<int>(i) + 1 : 0;
+        if (opciones.Locas) hoja.Giros = impresion::GirosAlAzar(hoja.Sopa->Ancho * hoja.Sopa->Alto);
+        hojas.push_back(std::move(hoja));
+    }
+    const QString titulo = hojas.size() == 1 ? components::DeAnsi(hojas.front().Categoria)
+                                             : components::TextoQt(_("Sopas de letras"));
+    try {
+        impresion::GuardarPdf(
+            *propias.Salida, impresion::FormatoPapel(propias.Papel), impresion::kResolucionPdf,
+            titulo, [&](QPainter& p, const QRect& pagina, const std::function<bool()>& nueva) {
+                return impresion::DibujarCuaderno(p, pagina, hojas, propias.Clave, nueva);
+            });
+    } catch (const std::exception& e) {
+        err << kPrograma << ": " << e.what() << "\n";
+        return sopagen::kErrorArchivo;
+    }
+    return 0;
+}
+
+} // namespace sopahojas

@@ -1,0 +1,16 @@
+// sopa-hojas: worksheets of puzzles with their answer keys, as a PDF file.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace sopahojas {
+
+// Exit status as sopa-gen's: 0 done, 1 a file that cannot be read or written,
+// 2 a bad argument.
+int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+extern const std::string kUso;
+
+} // namespace sopahojas
