@@ -1,7 +1,6 @@
 #include "data/dalini.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 
 #include "data/cp1252.h"
@@ -285,10 +284,8 @@ void TDalIniFile::LoadFromFile(const std::string& fileName) {
     if (!faltantes.empty()) {
         std::string lista;
         for (const std::string& c : faltantes) lista += (lista.empty() ? "" : " ") + c;
-        const char* formato = _("\"%s\" tiene caracteres que el juego no puede usar: %s\r\nSe leen como \"?\".");
-        std::string texto(std::snprintf(nullptr, 0, formato, fileName.c_str(), lista.c_str()), '\0');
-        std::snprintf(texto.data(), texto.size() + 1, formato, fileName.c_str(), lista.c_str());
-        Aviso(texto);
+        Aviso(Formato(_("\"%s\" tiene caracteres que el juego no puede usar: %s\r\nSe leen como \"?\"."),
+                      fileName, lista));
     }
 
     int actual = -1;

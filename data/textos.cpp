@@ -214,6 +214,22 @@ int Reemplazar(std::string_view buscado, std::string_view reemplazo, std::string
     return n;
 }
 
+std::string Formato(std::string_view formato, std::initializer_list<std::string_view> valores) {
+    std::string r;
+    r.reserve(formato.size());
+    auto valor = valores.begin();
+    for (std::size_t i = 0; i < formato.size(); ++i) {
+        if (formato[i] == '%' && i + 1 < formato.size() && (formato[i + 1] == 's' || formato[i + 1] == '%')) {
+            if (formato[i + 1] == '%') r += '%';
+            else if (valor != valores.end()) r += *valor++;
+            ++i;
+        } else {
+            r += formato[i];
+        }
+    }
+    return r;
+}
+
 int IndiceDe(std::string_view texto, const std::vector<std::string>& lista) {
     for (std::size_t i = 0; i < lista.size(); ++i)
         if (lista[i] == texto) return static_cast<int>(i);

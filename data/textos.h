@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@ std::string TrasIgual(std::string_view texto);
 int PosDesde(int inicio, std::string_view patron, std::string_view texto);
 // Replaces every occurrence, left to right; returns how many.
 int Reemplazar(std::string_view buscado, std::string_view reemplazo, std::string& texto);
+// The format with each "%s" replaced, left to right, by the next value ("%%"
+// is a "%"); values left over are ignored, missing ones leave "". Safe with
+// any translated format: nothing but "%s" is read from it.
+std::string Formato(std::string_view formato, std::initializer_list<std::string_view> valores);
+template <typename... T> std::string Formato(std::string_view formato, const T&... valores) {
+    return Formato(formato, {std::string_view(valores)...});
+}
 // Index of the first element equal to texto (case-sensitive), or -1.
 int IndiceDe(std::string_view texto, const std::vector<std::string>& lista);
 

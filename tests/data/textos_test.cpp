@@ -63,6 +63,16 @@ TEST(Reemplazar, ReplacesLeftToRightAndCounts) {
     EXPECT_EQ(u, "aa");
 }
 
+TEST(Formato, ReplacesEachPercentSInTurnAndNothingElse) {
+    EXPECT_EQ(data::Formato("falta el valor de %s", "--size"), "falta el valor de --size");
+    EXPECT_EQ(data::Formato("%s: \"%s\" (%s a %s)", "--mode", "9", "0", "2"), "--mode: \"9\" (0 a 2)");
+    // A translated format may hold anything: only %s and %% are read.
+    EXPECT_EQ(data::Formato("100%% %d %n %s", "x"), "100% %d %n x");
+    EXPECT_EQ(data::Formato("%s y %s", "uno"), "uno y ");
+    EXPECT_EQ(data::Formato("sin valores", "de sobra"), "sin valores");
+    EXPECT_EQ(data::Formato("al final %", "x"), "al final %");
+}
+
 TEST(IndiceDe, ExactMatchOrMinusOne) {
     EXPECT_EQ(data::IndiceDe("b", {"a", "b", "b"}), 1);
     EXPECT_EQ(data::IndiceDe("B", {"a", "b"}), -1);

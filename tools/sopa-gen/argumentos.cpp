@@ -2,29 +2,37 @@
 
 #include <charconv>
 
+#include "data/textos.h"
+#include "data/traduccion.h"
+
 namespace sopagen {
 
-const char* const kOpcionesGenerador =
-    "  --topic-set FILE  topic set to read categories and options from (default: Original)\n"
-    "  --category NAME   category to use (default: the next of a shuffled order)\n"
-    "  --words FILE      plain word list, one per line, Windows-1252 or UTF-8\n"
-    "  --size N          board of N x N cells, 6 to 20\n"
-    "  --mode M          0 straight, 1 bent, 2 snake (default: drawn from the allowed modes)\n"
-    "  --easy            straight words only run right, down or down-right\n"
-    "  --case C          0 as written, 1 lower, 2 upper, 3 proper name, 4 alternating, 5 random\n"
-    "  --spaces          keep blanks inside words\n"
-    "  --hidden          hide one extra word; --no-hidden does not\n"
-    "  --min N, --max N  place at least / at most N words (0 to 255)\n"
-    "  --count N         how many puzzles (1 to 10000)\n"
-    "  --seed N          fixed random seed, for reproducible output\n"
-    "  --json            one JSON object per puzzle per line, UTF-8\n";
+std::string OpcionesGenerador() {
+    return _("  --topic-set ARCHIVO  temario del que tomar categorías y opciones (por omisión: Original)\n"
+             "  --category NOMBRE    categoría de la sopa (por omisión: la siguiente de un orden al azar)\n"
+             "  --words ARCHIVO      lista de palabras, una por renglón, en Windows-1252 o UTF-8\n"
+             "  --size N             tablero de N x N casillas, de 6 a 20\n"
+             "  --mode M             0 lineal, 1 doblado, 2 gusano (por omisión: uno de los permitidos)\n"
+             "  --easy               las palabras lineales solo van a la derecha, abajo o en diagonal abajo\n"
+             "  --case C             0 como está escrito, 1 minúsculas, 2 MAYÚSCULAS, 3 Nombre Propio,\n"
+             "                       4 iNtErCaLaDo, 5 al azar\n"
+             "  --spaces             conserva los espacios dentro de las palabras\n"
+             "  --hidden             esconde una palabra más; --no-hidden no la esconde\n"
+             "  --min N, --max N     coloca al menos / como mucho N palabras (de 0 a 255)\n"
+             "  --count N            cuántas sopas (de 1 a 10000)\n"
+             "  --seed N             semilla fija del azar, para repetir el resultado\n"
+             "  --json               un objeto JSON por sopa y por renglón, en UTF-8\n");
+}
 
-const std::string kUso =
-    std::string("uso: sopa-gen [--topic-set FILE.tsl] [--category NAME] [--words FILE] [--size N]\n"
-                "              [--mode 0|1|2] [--easy] [--case 0-5] [--spaces] [--hidden|--no-hidden]\n"
-                "              [--min N] [--max N] [--count N] [--seed N] [--json]\n"
-                "\n") +
-    kOpcionesGenerador;
+std::string Uso() {
+    return std::string(_("uso: sopa-gen [--topic-set ARCHIVO.tsl] [--category NOMBRE] [--words ARCHIVO]\n"
+                         "               [--size N] [--mode 0|1|2] [--easy] [--case 0-5] [--spaces]\n"
+                         "               [--hidden|--no-hidden] [--min N] [--max N] [--count N] [--seed N] [--json]\n"
+                         "\n"
+                         "Arma sopas de letras con el generador del juego, en texto o en JSON.\n"
+                         "\n")) +
+           OpcionesGenerador();
+}
 
 namespace {
 
@@ -43,7 +51,7 @@ std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, 
         const std::string& opcion = args[i];
         auto valor = [&](std::string& v) {
             if (i + 1 >= args.size()) {
-                error = "falta el valor de " + opcion;
+                error = data::Formato(_("falta el valor de %s"), opcion);
                 return false;
             }
             v = args[++i];
@@ -53,8 +61,8 @@ std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, 
             std::string v;
             if (!valor(v)) return false;
             if (!Entero(v, minimo, maximo, n)) {
-                error = "valor no válido para " + opcion + ": \"" + v + "\" (se espera de " +
-                        std::to_string(minimo) + " a " + std::to_string(maximo) + ")";
+                error = data::Formato(_("valor no válido para %s: \"%s\" (se espera de %s a %s)"), opcion, v,
+                                std::to_string(minimo), std::to_string(maximo));
                 return false;
             }
             return true;
@@ -107,7 +115,7 @@ std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, 
             const TLectura lectura = propia ? propia(opcion, valor, error) : TLectura::kDesconocida;
             if (lectura == TLectura::kMal) return std::nullopt;
             if (lectura == TLectura::kDesconocida) {
-                error = "opción desconocida: " + opcion;
+                error = data::Formato(_("opción desconocida: %s"), opcion);
                 return std::nullopt;
             }
         }

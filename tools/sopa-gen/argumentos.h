@@ -46,9 +46,10 @@ using TOpcionPropia =
 std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, std::string& error,
                                           const TOpcionPropia& propia = {});
 
-// The generator's options with their descriptions, for every tool's --help.
-extern const char* const kOpcionesGenerador;
+// The generator's options with their descriptions, for every tool's --help,
+// in the catalog's language.
+std::string OpcionesGenerador();
 // sopa-gen's whole --help text.
-extern const std::string kUso;
+std::string Uso();
 
 } // namespace sopagen

@@ -136,11 +136,11 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
     std::string error;
     const auto a = LeerArgumentos(args, error);
     if (!a) {
-        err << "sopa-gen: " << error << "\n" << kUso;
+        err << "sopa-gen: " << error << "\n" << Uso();
         return kErrorArgumentos;
     }
     if (a->Ayuda) {
-        out << kUso;
+        out << Uso();
         return 0;
     }
     data::TOpciones opciones;

@@ -6,6 +6,7 @@
 #include "argumentos.h"
 #include "components/ansi.h"
 #include "core/sopa.h"
+#include "data/textos.h"
 #include "data/traduccion.h"
 #include "generador.h"
 #include "impresion/documento.h"
@@ -16,16 +17,17 @@ namespace sopahojas {
 
 using sopagen::TLectura;
 
-const std::string kUso =
-    std::string("uso: sopa-hojas --out FILE.pdf [--paper a4|letter] [--no-key] [sopa-gen options]\n"
-                "\n"
-                "Writes a PDF worksheet: one page per puzzle, laid out as the game prints it,\n"
-                "then one answer-key page per puzzle with every word's path marked.\n"
-                "\n"
-                "  --out FILE.pdf    the PDF file to write\n"
-                "  --paper P         a4 (default) or letter\n"
-                "  --no-key          no answer-key pages\n") +
-    sopagen::kOpcionesGenerador;
+std::string Uso() {
+    return std::string(_("uso: sopa-hojas --out ARCHIVO.pdf [--paper a4|letter] [--no-key] [opciones de sopa-gen]\n"
+                         "\n"
+                         "Escribe un PDF de hojas de trabajo: una página por sopa, como la imprime el juego,\n"
+                         "y después una página de solución por sopa, con el recorrido de cada palabra.\n"
+                         "\n"
+                         "  --out ARCHIVO.pdf    el PDF que se escribe\n"
+                         "  --paper P            a4 (por omisión) o letter\n"
+                         "  --no-key             sin páginas de solución\n")) +
+           sopagen::OpcionesGenerador();
+}
 
 namespace {
 
@@ -50,7 +52,7 @@ TLectura LeerPropia(TOpcionesHojas& o, const std::string& opcion, const sopagen:
         } else if (v == "letter") {
             o.Papel = impresion::TPapel::kCarta;
         } else {
-            error = "valor no válido para --paper: \"" + v + "\" (se espera a4 o letter)";
+            error = data::Formato(_("valor no válido para --paper: \"%s\" (se espera a4 o letter)"), v);
             return TLectura::kMal;
         }
     } else if (opcion == "--no-key") {
@@ -71,15 +73,15 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return LeerPropia(propias, opcion, valor, e);
         });
     if (!a) {
-        err << kPrograma << ": " << error << "\n" << kUso;
+        err << kPrograma << ": " << error << "\n" << Uso();
         return sopagen::kErrorArgumentos;
     }
     if (a->Ayuda) {
-        out << kUso;
+        out << Uso();
         return 0;
     }
     if (!propias.Salida || propias.Salida->empty()) {
-        err << kPrograma << ": falta --out FILE.pdf\n" << kUso;
+        err << kPrograma << ": " << _("falta --out ARCHIVO.pdf") << "\n" << Uso();
         return sopagen::kErrorArgumentos;
     }
 

@@ -11,6 +11,7 @@ namespace sopahojas {
 // 2 a bad argument.
 int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-extern const std::string kUso;
+// The --help text, in the catalog's language.
+std::string Uso();
 
 } // namespace sopahojas
