@@ -13,6 +13,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
   lhasa jlha-utils
+  # The Debian package (cpack -G DEB: file and dpkg-shlibdeps find its
+  # dependencies) and the checks of the desktop entry, the AppStream
+  # metadata and the manual pages.
+  dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 missing=()
