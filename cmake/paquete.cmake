@@ -12,6 +12,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 snaking, against the clock, with bonus games, high scores per topic set, \
 editable topic sets and printable puzzles. The game speaks Spanish.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Without the debugging information of a RelWithDebInfo build.
+set(CPACK_STRIP_FILES TRUE)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -23,7 +23,9 @@ TEST(Informativos, HelpAndVersionPrintAndEndTheGameSwitchesDoNot) {
         std::ostringstream salida;
         EXPECT_EQ(app::AtenderInformativos(c.argumentos, salida), c.codigo) << c.comienzo;
         EXPECT_EQ(salida.str().rfind(c.comienzo, 0), 0u) << salida.str();
-        if (!c.codigo) EXPECT_TRUE(salida.str().empty());
+        if (!c.codigo) {
+            EXPECT_TRUE(salida.str().empty());
+        }
     }
 }
 
