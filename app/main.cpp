@@ -16,15 +16,19 @@ int main(int argc, char** argv) {
     if (const auto codigo = app::AtenderInformativos(std::vector<std::string>(argv + 1, argv + argc), std::cout))
         return *codigo;
     QApplication aplicacion(argc, argv);
+    // Asked to end by the system: every dialog and wait gives way at once,
+    // and the window closes as its close button closes it, saving its place.
+    // Listening from before the window exists, a request made while it is
+    // being built is answered as soon as the game runs.
+    app::TfmPrincipal* abierta = nullptr;
+    platform::AlPedirseElFin([&abierta] {
+        QCoreApplication::exit(0);
+        if (abierta) abierta->close();
+    });
     QStringList argumentos = QApplication::arguments();
     argumentos.removeFirst();
     app::TfmPrincipal ventana(argumentos);
     if (ventana.Terminado()) return ventana.CodigoSalida();
-    // Asked to end by the system: every dialog and wait gives way at once,
-    // and the window closes as its close button closes it, saving its place.
-    platform::AlPedirseElFin([&ventana] {
-        QCoreApplication::exit(0);
-        ventana.close();
-    });
+    abierta = &ventana;
     return QApplication::exec();
 }

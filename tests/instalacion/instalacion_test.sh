@@ -34,22 +34,24 @@ grep -qF "$casa/.config/sopa/" "$tmp/ayuda.txt" || falla "--help does not name ~
 # The tools find the shipped topic set too.
 (cd "$tmp" && "$prefijo/bin/sopa-gen" --seed 1 >/dev/null) || falla "the installed sopa-gen finds no topic set"
 
-# The game starts on the shipped "Original", which writes its default high
-# scores; ended by SIGTERM it closes as its window's close button does.
+# The game starts on the shipped "Original", which fills its high-score table
+# with the 15 default entries, one save each; ended by SIGTERM it closes as its
+# window's close button does.
 QT_QPA_PLATFORM=offscreen "$prefijo/bin/sopa" -a -s Original &
 juego=$!
 records=
 for _ in $(seq 1 300); do
-  records=$(ls "$casa/.local/share/sopa/Original."* 2>/dev/null || true)
-  [ -n "$records" ] && break
+  # The table's extension has three letters; a save's temporary file has more.
+  records=$(ls "$casa/.local/share/sopa/Original."??? 2>/dev/null || true)
+  [ -n "$records" ] && [ "$(stat -c %s "$records")" -eq $((15 * 40)) ] && break
   kill -0 $juego 2>/dev/null || falla "the game ended by itself"
   sleep 0.1
 done
 [ -n "$records" ] || falla "no high-score table under ~/.local/share/sopa/"
+[ "$(stat -c %s "$records")" -eq $((15 * 40)) ] || falla "the default table does not hold 15 entries"
 kill -TERM $juego
 wait $juego || falla "the game ended with status $? after SIGTERM"
 
-[ "$(stat -c %s "$records")" -eq $((15 * 40)) ] || falla "the default table does not hold 15 entries"
 grep -q '^\[PosfmPrincipal\]' "$casa/.config/sopa/sopa.ini" || falla "no window placement in ~/.config/sopa/sopa.ini"
 grep -q '^First=0' "$casa/.config/sopa/sopa.ini" || falla "the placement was not stored"
 [ "$antes" = "$(find "$prefijo" -printf '%p %s %T@\n' | sort)" ] || falla "something was written into the prefix"
