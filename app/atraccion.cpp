@@ -88,7 +88,7 @@ int AnchoTexto(QPainter& canvas, const QString& texto) {
 }
 
 // A band of the client width centred on height y.
-QRect Renglon(const QImage& buffer, int y) { return QRect(0, y - 50, buffer.width(), 100); }
+QRect Renglon(const QImage& buffer, int y) { return QRect(0, y - 50, components::LogicalRect(buffer).width(), 100); }
 
 // The size of lines of text, each on its own (no wrapping).
 QSize Medida(const QFont& fuente, const QString& lineas) {
@@ -153,9 +153,9 @@ void TPantallas::NuevoTitulo(const QImage& buffer, const QString& texto, int pun
     // Hard edges: the mask is either see-through or not.
     fuente.setStyleStrategy(QFont::NoAntialias);
     const QRect medida = QFontMetrics(fuente).boundingRect(
-        buffer.rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lineas);
-    titulo_ = std::make_unique<components::TMultiBitmap>(std::max(1, medida.width()),
-                                                         std::max(1, medida.height()));
+        components::LogicalRect(buffer), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, lineas);
+    titulo_ = std::make_unique<components::TMultiBitmap>(std::max(1, medida.width()), std::max(1, medida.height()),
+                                                         buffer.devicePixelRatio());
     QPainter mascara;
     titulo_->PrepareMaskPainter(mascara);
     mascara.setFont(fuente);
@@ -171,8 +171,8 @@ void TPantallas::DibujarFondo(QPainter& canvas, QImage& fondo, int k, int ox, in
 
 void TPantallas::PrepararPresentacion(QImage& buffer, const QString& titulo, int elementos,
                                       int categorias) {
-    const int ancho = buffer.width();
-    const int alto = buffer.height();
+    const int ancho = components::LogicalRect(buffer).width();
+    const int alto = components::LogicalRect(buffer).height();
     // The title keeps to the upper half, clear of the count line above it and
     // of the credit lines below, however it bobs.
     NuevoTitulo(buffer, titulo, 50, QSize(ancho - 20, alto / 2 - 60));
@@ -200,7 +200,7 @@ void TPantallas::PrepararPresentacion(QImage& buffer, const QString& titulo, int
     letras2_.AddCentered(p, creditos[2], puntos, Renglon(buffer, alto * 8 / 10));
     if (categorias > 0)
         letras1_.AddText(QString::asprintf(_("%d elementos en %d categorías"), elementos, categorias),
-                         5, 5, 10, buffer.rect(), p);
+                         5, 5, 10, components::LogicalRect(buffer), p);
     if (SonarEnBucle) SonarEnBucle(4);
 }
 
@@ -214,8 +214,9 @@ void TPantallas::DibujarPresentacion(QImage& buffer, std::uint16_t cuadro) {
             Mosaico(colores, titulo_->Bounds(), fondoPausa_, 0, -2 * cuadro);
         }
         const int bote = static_cast<int>(std::lround(20 * std::sin(4 * cuadro * M_PI / 180)));
-        titulo_->DrawAt(p, (buffer.width() - titulo_->Width()) / 2,
-                        (buffer.height() / 2 - titulo_->Height()) / 2 + 10 + bote);
+        const QRect cliente = components::LogicalRect(buffer);
+        titulo_->DrawAt(p, (cliente.width() - titulo_->Width()) / 2,
+                        (cliente.height() / 2 - titulo_->Height()) / 2 + 10 + bote);
     }
     p.setFont(fuente_);
     p.setPen(color_);
@@ -240,9 +241,9 @@ void TPantallas::PrepararHighScore(QImage& buffer, const components::THighScore&
 
     QPainter p(&buffer);
     p.setFont(fuente_);
-    const QRect cliente = buffer.rect();
-    const int w = buffer.width();
-    const int h = buffer.height();
+    const QRect cliente = components::LogicalRect(buffer);
+    const int w = cliente.width();
+    const int h = cliente.height();
     const int tope = (h / 24) * 5;
     const auto fuente = [&](int t) {
         QFont f = fuente_;
@@ -320,7 +321,8 @@ void TPantallas::DibujarMarcas(QPainter& canvas) {
 // ---- Pause -----------------------------------------------------------------
 
 void TPantallas::PrepararPausa(const QImage& buffer) {
-    NuevoTitulo(buffer, components::TextoQt(_("PAUSA")), 60, QSize(buffer.width() * 6 / 10, buffer.height() / 3));
+    const QSize cliente = components::LogicalRect(buffer).size();
+    NuevoTitulo(buffer, components::TextoQt(_("PAUSA")), 60, QSize(cliente.width() * 6 / 10, cliente.height() / 3));
 }
 
 void TPantallas::DibujarPausa(QImage& buffer, std::uint16_t cuadro) {
@@ -332,7 +334,8 @@ void TPantallas::DibujarPausa(QImage& buffer, std::uint16_t cuadro) {
         QPainter colores(&titulo_->Image());
         Mosaico(colores, titulo_->Bounds(), fondoPausa_, 0, 0);
     }
-    const int w = buffer.width(), h = buffer.height();
+    const QSize cliente = components::LogicalRect(buffer).size();
+    const int w = cliente.width(), h = cliente.height();
     const int sw = titulo_->Width(), sh = titulo_->Height();
     // The swing narrows where the window leaves less room, so both signs stay
     // inside it and above the buttons.

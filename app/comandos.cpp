@@ -7,6 +7,7 @@
 #include "data/azar.h"
 #include "data/colocacion.h"
 #include "data/globales.h"
+#include "data/rutas.h"
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
 #include "data/traduccion.h"
@@ -159,7 +160,7 @@ void TfmPrincipal::GuardarPosicion() {
     data::TColocacion c{y(), x(), width(), height(),
                         maximizada ? data::kVentanaMaximizada : data::kVentanaNormal};
     try {
-        data::GuardarColocacion(ArchivoIni(), kNombreVentana, c, windowState() & Qt::WindowMinimized);
+        data::GuardarColocacion(data::ArchivoIni(), kNombreVentana, c, windowState() & Qt::WindowMinimized);
     } catch (const std::exception& e) {
         MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
     }

@@ -7,6 +7,7 @@
 #include "components/graficos.h"
 #include "data/azar.h"
 #include "data/globales.h"
+#include "data/rutas.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
 
@@ -46,8 +47,9 @@ void TfmPrincipal::Maquetar() {
     pg2->setGeometry(izquierdaLista, kTopeTablero, std::max(1, ancho - izquierdaLista), lado);
     pg3->move(ancho - pg3->width() - 8, 6);
 
-    TiraGauge = components::NewBitmap(gauge->width(), gauge->height(), 0);
-    if (BackBuffer.size() != size()) BackBuffer = components::NewBitmap(std::max(1, ancho), std::max(1, alto), 0);
+    const qreal ratio = BackBuffer.devicePixelRatio();
+    TiraGauge = components::NewBitmapAt(gauge->width(), gauge->height(), ratio);
+    if (components::LogicalRect(BackBuffer).size() != size()) BackBuffer = components::NewBitmapAt(ancho, alto, ratio);
 
     int x = kMargen;
     for (QWidget* boton : {static_cast<QWidget*>(pgCmd1), static_cast<QWidget*>(pgCmd2),
@@ -70,6 +72,11 @@ void TfmPrincipal::Maquetar() {
 }
 
 void TfmPrincipal::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another density: every picture anew, at its ratio.
+    if (!BackBuffer.isNull() && BackBuffer.devicePixelRatio() != devicePixelRatioF()) {
+        CrearBitmaps();
+        Maquetar();
+    }
     QPainter pantalla(this);
     Pintar(pantalla);
 }
@@ -96,12 +103,12 @@ void TfmPrincipal::DibujarFondo(QImage& destino) {
     const auto& o = data::Opciones;
     QPainter p(&destino);
     if (o.Plano) {
-        p.fillRect(destino.rect(), components::ToQColor(o.ColorFondo));
+        p.fillRect(components::LogicalRect(destino), components::ToQColor(o.ColorFondo));
     } else if (FondoUsuario) {
-        components::TileDraw(p, destino.rect(), *FondoUsuario, o.Animar ? Cuadro : 0, 0);
+        components::TileDraw(p, components::LogicalRect(destino), *FondoUsuario, o.Animar ? Cuadro : 0, 0);
     } else if (FondoActual) {
         const int d = o.Animar ? Cuadro : 0;
-        components::TileDraw(p, destino.rect(), *FondoActual, d, d);
+        components::TileDraw(p, components::LogicalRect(destino), *FondoActual, d, d);
     }
 }
 
@@ -112,7 +119,8 @@ void TfmPrincipal::CargarFondo() {
     FondoCargado = o.Fondo;
     if (!o.Fondo.empty()) {
         QString ruta = DeAnsi(o.Fondo);
-        if (QFileInfo(ruta).isRelative()) ruta = QString::fromStdString(data::CarpetaPrograma()) + ruta;
+        // A relative name is one of the shipped pictures.
+        if (QFileInfo(ruta).isRelative()) ruta = QString::fromStdString(data::RutaDatos(ruta.toStdString()));
         if (!QFileInfo::exists(ruta)) {
             MostrarMensaje(*MsgError, components::TextoQt(_("No se encuentra %s")).replace(QStringLiteral("%s"), ruta));
         } else {
@@ -139,7 +147,9 @@ void TfmPrincipal::CargarFondo() {
 void TfmPrincipal::DibujarCapaFija(bool rotacion) {
     if (!Sopa) return;
     const auto& o = data::Opciones;
-    if (CapaFija.size() != size()) CapaFija = components::NewBitmap(std::max(1, width()), std::max(1, height()), 0);
+    if (components::LogicalRect(CapaFija).size() != size() ||
+        CapaFija.devicePixelRatio() != BackBuffer.devicePixelRatio())
+        CapaFija = components::NewBitmapAt(width(), height(), BackBuffer.devicePixelRatio());
     CapaFija.fill(Qt::white);
 
     // The list: one column below 30 words, two below 60, then one more for
@@ -207,8 +217,8 @@ void TfmPrincipal::DibujarGauge() {
     DescribirGauge();
     const auto& o = data::Opciones;
     if (TiraGauge.isNull()) return;
-    const int alto = TiraGauge.height();
-    const int ancho = TiraGauge.width();
+    const int alto = components::LogicalRect(TiraGauge).height();
+    const int ancho = components::LogicalRect(TiraGauge).width();
     const int corte =
         o.TiempoLimite > 0 ? std::clamp(components::MulDiv(alto, o.TiempoLimite - Tiempo, o.TiempoLimite), 0, alto) : 0;
     QPainter p(&TiraGauge);

@@ -71,12 +71,17 @@ void TfmPrincipal::DibujarJuego() {
         p.drawImage(0, 0, CapaFija);
         // 5. The status line crosses from right to left, 3 pixels a tick.
         PosicionEstado += 3;
-        if (PosicionEstado > TiraEstado.width()) PosicionEstado = -mensa->width();
+        const QRect tira = components::LogicalRect(TiraEstado);
+        if (PosicionEstado > tira.width()) PosicionEstado = -mensa->width();
         const int desde = std::max(0, PosicionEstado);
-        const int hasta = std::min(TiraEstado.width(), PosicionEstado + mensa->width());
-        if (hasta > desde)
-            p.drawImage(QPoint(mensa->x() + desde - PosicionEstado, mensa->y()), TiraEstado,
-                        QRect(desde, 0, hasta - desde, std::min(TiraEstado.height(), mensa->height())));
+        const int hasta = std::min(tira.width(), PosicionEstado + mensa->width());
+        if (hasta > desde) {
+            // The source is in the strip's own pixels, the target in logical ones.
+            const QRectF parte(desde, 0, hasta - desde, std::min(tira.height(), mensa->height()));
+            const qreal r = TiraEstado.devicePixelRatio();
+            p.drawImage(parte.translated(mensa->x() - PosicionEstado, mensa->y()), TiraEstado,
+                        QRectF(parte.topLeft() * r, parte.size() * r));
+        }
     }
     // 6. Highlights: the hover cell, the press cell, the cells of a list hint.
     if (CeldaEncima < kLimiteCelda)

@@ -9,6 +9,7 @@
 #include "data/cifrado.h"
 #include "data/colocacion.h"
 #include "data/globales.h"
+#include "data/rutas.h"
 #include "data/temario.h"
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
@@ -28,8 +29,6 @@
 namespace app {
 
 using components::DeAnsi;
-
-std::string ArchivoIni() { return data::CarpetaPrograma() + "sopa.ini"; }
 
 namespace {
 
@@ -51,9 +50,10 @@ components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const cha
 
 TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     : QWidget(parent), Animacion(0) {
-    // 1. Catalog, unscrambling key, application title, random source.
-    data::IniciarCatalogo(data::CarpetaPrograma());
+    // 1. Unscrambling key, catalog (found through the unscrambled container
+    // name), application title, random source.
     data::IniciarClavePrograma();
+    data::IniciarCatalogo();
     TituloAplicacion = components::TituloAplicacion();
     TituloUnaLinea = components::TituloUnaLinea();
     QGuiApplication::setApplicationDisplayName(TituloUnaLinea);
@@ -77,10 +77,9 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     pgCmd2->setVisible(false);
     pgCmd4->setVisible(!sinAyuda);
 
-    // 4. The help system on the help file of the program folder.
+    // 4. The help system on the shipped help file.
     if (!sinAyuda)
-        ayuda_ = std::make_unique<platform::THookHelpSystem>(
-            QString::fromStdString(data::CarpetaPrograma()) + QStringLiteral("zendra.chm"));
+        ayuda_ = std::make_unique<platform::THookHelpSystem>(QString::fromStdString(data::RutaDatos("zendra.chm")));
 
     // 5. A topic set that is not there falls back to the default one.
     if (!TemarioActual.empty() && !std::filesystem::exists(data::RutaTemario(TemarioActual))) {
@@ -99,7 +98,7 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     // 7. Placement.
     data::TColocacion c{y(), x(), width(), height(), data::kVentanaNormal};
     const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
-    if (data::LeerColocacion(ArchivoIni(), kNombreVentana, c, pantalla.width(), pantalla.height())) {
+    if (data::LeerColocacion(data::ArchivoIni(), kNombreVentana, c, pantalla.width(), pantalla.height())) {
         move(pantalla.x() + (pantalla.width() - width()) / 2, pantalla.y() + (pantalla.height() - height()) / 2);
     } else {
         move(c.Left, c.Top);
@@ -121,7 +120,7 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     CrearBitmaps();
     {
         QPainter p(&BackBuffer);
-        components::TileDraw(p, BackBuffer.rect(), FondoPresentacion, 0, 0);
+        components::TileDraw(p, components::LogicalRect(BackBuffer), FondoPresentacion, 0, 0);
     }
     Maquetar();
 
@@ -219,7 +218,7 @@ void TfmPrincipal::LeerLineaDeComandos(const QStringList& argumentos, bool& sinA
     // Switches alone name no topic set: "sopa.ini" says which one, as without
     // any argument.
     if (parametros.isEmpty()) {
-        data::TDalIniFile ini(ArchivoIni());
+        data::TDalIniFile ini(data::ArchivoIni());
         TemarioActual = ini.ReadString(kSeccionIni, data::Descifrado(data::Cifrado::ClaveTemarioActual), "");
         Sonido = ini.ReadBool(kSeccionIni, data::Descifrado(data::Cifrado::ClaveSonido), true);
         Elegir = ini.ReadBool(kSeccionIni, "Elegir", false);
@@ -234,7 +233,7 @@ void TfmPrincipal::LeerLineaDeComandos(const QStringList& argumentos, bool& sinA
 bool TfmPrincipal::CargarRecursos() {
     data::TStreams streams;
     try {
-        streams.LoadFromFile(data::CarpetaPrograma() + data::Descifrado(data::Cifrado::NombreContenedor));
+        streams.LoadFromFile(data::RutaDatos(data::Descifrado(data::Cifrado::NombreContenedor)));
     } catch (const std::exception&) {
         return false;
     }
@@ -265,9 +264,13 @@ bool TfmPrincipal::CargarRecursos() {
 }
 
 void TfmPrincipal::CrearBitmaps() {
-    BackBuffer = components::NewBitmap(std::max(1, width()), std::max(1, height()), 0);
-    CapaFija = components::NewBitmap(16, 16, 0);
-    TiraGauge = components::NewBitmap(16, 16, 0);
+    // Every off-screen picture is drawn at the screen's device pixel ratio,
+    // in logical pixels: on a high-density screen letters and lines get its
+    // full sharpness while the layout stays the same.
+    const qreal ratio = devicePixelRatioF();
+    BackBuffer = components::NewBitmapAt(width(), height(), ratio);
+    CapaFija = components::NewBitmapAt(16, 16, ratio);
+    TiraGauge = components::NewBitmapAt(16, 16, ratio);
     // The status line's text, rendered once, black on white.
     QFont fuente(QStringLiteral("Arial"));
     fuente.setPixelSize(components::MulDiv(10, 96, 72));
@@ -279,7 +282,7 @@ void TfmPrincipal::CrearBitmaps() {
         components::TextoQt(_("O con el teclado: mueva el cursor con las flechas y pulse Intro o Espacio "
                               "en la primera letra y en la última; Tab pasa a la lista... "));
     const QFontMetrics metricas(fuente);
-    TiraEstado = components::NewBitmap(std::max(1, metricas.horizontalAdvance(texto)), metricas.height(), 0);
+    TiraEstado = components::NewBitmapAt(metricas.horizontalAdvance(texto), metricas.height(), ratio);
     TiraEstado.fill(Qt::white);
     QPainter p(&TiraEstado);
     p.setFont(fuente);
@@ -330,9 +333,7 @@ void TfmPrincipal::CargarTemario() {
     setWindowTitle(DeAnsi(TemarioActual) + QStringLiteral(" - ") + TituloUnaLinea);
     if (data::Opciones.Fondo != FondoCargado) CargarFondo();
 
-    const std::string archivo = data::CarpetaPrograma() + data::Cp1252ToUtf8(TemarioActual) + "." +
-                                data::Descifrado(data::Cifrado::ExtensionRecords);
-    HighScore = std::make_unique<components::THighScore>(archivo, 15);
+    HighScore = std::make_unique<components::THighScore>(data::RutaRecords(TemarioActual), 15);
     if (HighScore->Count() == 0) {
         const std::string nombre = "Sopa de Letras";
         for (int i = 0; i < 15; ++i) HighScore->AddScore(nombre.substr(0, i), (i + 1) * 10000, i % 3);

@@ -91,8 +91,6 @@ inline constexpr int kMinimoFuenteLista = 12;
 
 // The main window's name, which names its placement section in "sopa.ini".
 inline constexpr const char* kNombreVentana = "fmPrincipal";
-// "sopa.ini" in the program folder.
-std::string ArchivoIni();
 
 class TfmPrincipal : public QWidget {
     Q_OBJECT

@@ -202,7 +202,7 @@ void TfmPrincipal::MostrarResultado() {
     // 17 passes, each one pixel up and left of the last, give the text a
     // bevelled edge.
     const components::TColGrad rampa(components::clBlack, final, 16);
-    Resultado = std::make_unique<components::TMultiBitmap>(300, alto);
+    Resultado = std::make_unique<components::TMultiBitmap>(300, alto, BackBuffer.devicePixelRatio());
     Resultado->Image().fill(Qt::black);
     Resultado->Mask().fill(Qt::white);
     QPainter imagen(&Resultado->Image());

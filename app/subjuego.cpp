@@ -50,7 +50,14 @@ bonus::TContextoSubjuego TfmPrincipal::ContextoSubjuego() {
 void TfmPrincipal::LanzarSubjuego(bool apertura) {
     const int juego = bonus::ElegirSubjuego(data::Opciones.Bonus, bonus::SubjuegosDisponibles(), UltimoSubjuego);
     if (juego < 0) return;
+    // The pieces are cut from a picture in logical pixels: the break-up lasts
+    // a moment and need not be drawn at the screen's full density.
     QImage captura = BackBuffer.copy();
+    if (captura.devicePixelRatio() != 1) {
+        captura = captura.scaled(components::LogicalRect(BackBuffer).size(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        captura.setDevicePixelRatio(1);
+    }
     // Modal stops the tick and paints only the background until the picture
     // has gone, also when the game could not start.
     Modal([&] {

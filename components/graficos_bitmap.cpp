@@ -15,6 +15,13 @@ bool Is32Bit(const QImage& image) {
            image.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
+// A rectangle in a canvas's logical pixels, in its own pixels.
+QRect InPixels(const QImage& canvas, const QRect& rect) {
+    const qreal d = canvas.devicePixelRatio();
+    if (d == 1) return rect;
+    return QRect(qRound(rect.x() * d), qRound(rect.y() * d), qRound(rect.width() * d), qRound(rect.height() * d));
+}
+
 inline QRgb Dark(QRgb p) { return ((p >> 1) & 0x7F7F7Fu) | kOpaque; }
 inline QRgb Light(QRgb p) { return Dark(p) + 0x808080u; }
 
@@ -30,7 +37,7 @@ inline void BlendRun(QRgb* row, int from, int to, int width, Blend blend) {
 
 // ---- TMultiBitmap --------------------------------------------------------
 
-TMultiBitmap::TMultiBitmap(int width, int height) { Resize(width, height); }
+TMultiBitmap::TMultiBitmap(int width, int height, qreal ratio) : ratio_(ratio) { Resize(width, height); }
 
 void TMultiBitmap::SetWidth(int width) { Resize(width, height_); }
 void TMultiBitmap::SetHeight(int height) { Resize(width_, height); }
@@ -38,11 +45,13 @@ void TMultiBitmap::SetHeight(int height) { Resize(width_, height); }
 void TMultiBitmap::Resize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    image_ = QImage(width_, height_, kDefaultFormat);
+    const int w = qRound(width_ * ratio_), h = qRound(height_ * ratio_);
+    image_ = QImage(w, h, kDefaultFormat);
     image_.fill(Qt::black);
-    mask_ = QImage(width_, height_, kDefaultFormat);
+    mask_ = QImage(w, h, kDefaultFormat);
     mask_.fill(Qt::white);
-    combined_ = QImage(width_, height_, kDefaultFormat);
+    combined_ = QImage(w, h, kDefaultFormat);
+    for (QImage* i : {&image_, &mask_, &combined_}) i->setDevicePixelRatio(ratio_);
     stale_ = true;
 }
 
@@ -72,9 +81,11 @@ void TMultiBitmap::DrawRect(QPainter& canvas, const QRect& src, const QRect& dst
     RebuildIfChanged();
     const QPainter::CompositionMode previous = canvas.compositionMode();
     canvas.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    canvas.drawImage(dst, mask_, src);
+    // The source rectangle is in the pictures' own pixels.
+    const QRectF pixels(src.x() * ratio_, src.y() * ratio_, src.width() * ratio_, src.height() * ratio_);
+    canvas.drawImage(QRectF(dst), mask_, pixels);
     canvas.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    canvas.drawImage(dst, combined_, src);
+    canvas.drawImage(QRectF(dst), combined_, pixels);
     canvas.setCompositionMode(previous);
 }
 
@@ -86,10 +97,11 @@ void TMultiBitmap::MaskFromColor(TColor color) {
     const QRgb key = ToQRgb(color) & 0xFFFFFFu;
     const QImage picture = image_.format() == kDefaultFormat ? image_
                                                              : image_.convertToFormat(kDefaultFormat);
-    for (int y = 0; y < height_; ++y) {
+    const int w = std::min(picture.width(), mask_.width()), h = std::min(picture.height(), mask_.height());
+    for (int y = 0; y < h; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         QRgb* out = reinterpret_cast<QRgb*>(mask_.scanLine(y));
-        for (int x = 0; x < width_; ++x)
+        for (int x = 0; x < w; ++x)
             out[x] = (in[x] & 0xFFFFFFu) == key ? 0xFFFFFFFFu : kOpaque;
     }
 }
@@ -130,7 +142,8 @@ void TGamma::Store(QImage& canvas, const QRect& rect) const {
                     work_.constScanLine(row - rect.top()) + (inside.left() - rect.left()) * 4, bytes);
 }
 
-void TGamma::Tint(QImage& canvas, const QRect& rect, TColor color) {
+void TGamma::Tint(QImage& canvas, const QRect& logical, TColor color) {
+    const QRect rect = InPixels(canvas, logical);
     if (rect.width() <= 0 || rect.height() <= 0) return;
     Load(canvas, rect.x(), rect.y(), rect.width(), rect.height());
     const TColorParts c = SplitColor(color);
@@ -143,9 +156,10 @@ void TGamma::Tint(QImage& canvas, const QRect& rect, TColor color) {
     Store(canvas, rect);
 }
 
-void TGamma::Bevel(QImage& canvas, const QRect& rect, std::uint16_t thickness, bool sunken,
+void TGamma::Bevel(QImage& canvas, const QRect& logical, std::uint16_t thickness, bool sunken,
                    const QImage* source) {
-    const int W = rect.width(), H = rect.height(), N = thickness;
+    const QRect rect = InPixels(canvas, logical);
+    const int W = rect.width(), H = rect.height(), N = qRound(thickness * canvas.devicePixelRatio());
     if (W <= 0 || H <= 0) return;
     if (source)
         Load(*source, 0, 0, W, H);
@@ -197,6 +211,14 @@ QImage NewBitmap(int width, int height, int bits) {
     }
     return image;
 }
+
+QImage NewBitmapAt(int width, int height, qreal ratio) {
+    QImage image = NewBitmap(qRound(std::max(width, 1) * ratio), qRound(std::max(height, 1) * ratio), 0);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QRect LogicalRect(const QImage& bitmap) { return QRect(QPoint(0, 0), bitmap.deviceIndependentSize().toSize()); }
 
 void Lighten(QImage& bitmap, std::uint8_t amount) {
     if (amount == 0 || bitmap.isNull()) return;

@@ -19,9 +19,12 @@ inline constexpr QImage::Format kDefaultFormat = QImage::Format_RGB32;
 // A picture with a transparency mask: white mask pixels are transparent, black
 // ones opaque. Drawing ANDs the mask onto the target, then ORs a cached copy of
 // Image AND NOT Mask; the cache is rebuilt only after Image or Mask changed.
+// Sizes and rectangles are logical pixels; with a device pixel ratio above 1
+// the pictures hold that many more pixels, for text drawn sharp on a
+// high-density screen.
 class TMultiBitmap {
 public:
-    TMultiBitmap(int width, int height);
+    TMultiBitmap(int width, int height, qreal ratio = 1);
 
     QImage& Image() { return image_; }
     QImage& Mask() { return mask_; }
@@ -53,12 +56,15 @@ private:
 
     QImage image_, mask_, combined_;
     int width_ = 0, height_ = 0;
+    qreal ratio_ = 1;
     qint64 imageKey_ = 0, maskKey_ = 0;
     bool stale_ = true;
     int rebuilds_ = 0;
 };
 
-// Pixel effects on rectangles of an off-screen bitmap.
+// Pixel effects on rectangles of an off-screen bitmap. Rectangles and
+// thicknesses are in the bitmap's logical pixels: on a bitmap drawn at a
+// device pixel ratio of 2 they cover twice as many pixels each way.
 class TGamma {
 public:
     TGamma();
@@ -82,6 +88,13 @@ private:
 // A new bitmap: 0 bits gives the default format, 1, 8, 15, 16, 24 and 32 give
 // that depth (4 bits is held in 8), anything else the default format.
 QImage NewBitmap(int width, int height, int bits);
+
+// An off-screen bitmap of the default format for a logical size, drawn at a
+// device pixel ratio: it holds size x ratio pixels, and a painter on it works
+// in logical pixels.
+QImage NewBitmapAt(int width, int height, qreal ratio);
+// The logical rectangle of a bitmap: (0, 0) and its pixel size over its ratio.
+QRect LogicalRect(const QImage& bitmap);
 
 // Blends every colour byte toward white: byte * (255 - a) / 256 + a.
 void Lighten(QImage& bitmap, std::uint8_t amount);

@@ -3,7 +3,7 @@
 #include "components/ansi.h"
 #include "components/msgdlg_form.h"
 #include "data/dalini.h"
-#include "data/textos.h"
+#include "data/rutas.h"
 #include "data/traduccion.h"
 
 #include <QCheckBox>
@@ -128,7 +128,7 @@ void TMsgBox::FillBlankStoreNames() {
     if (allowBlankIni_) return;
     if (iniFile_.isEmpty()) {
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        iniFile_ = QString::fromStdString(data::CarpetaPrograma()) + program + QStringLiteral(".ini");
+        iniFile_ = QString::fromStdString(data::RutaConfiguracion((program + QStringLiteral(".ini")).toStdString()));
     }
     if (iniSection_.isEmpty()) iniSection_ = QStringLiteral("DIALOG");
     if (iniItem_.isEmpty()) iniItem_ = objectName();

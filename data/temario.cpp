@@ -1,7 +1,6 @@
 #include "data/temario.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "data/azar.h"
 #include "data/cp1252.h"
@@ -16,29 +15,7 @@ std::string Clave(Cifrado c) { return Descifrado(c); }
 
 } // namespace
 
-std::string RutaTemario(std::string_view nombre) {
-    return CarpetaPrograma() + Cp1252ToUtf8(nombre) + Descifrado(Cifrado::ExtensionTemario);
-}
-
 std::string NombreTemarioOriginal() { return Utf8ToCp1252(_("Original")); }
-
-std::vector<std::string> ListarTemarios() {
-    // The pattern is "*" + extension; match on the extension part, with its
-    // case, since that is the file RutaTemario opens: "X.TSL" is not listed.
-    const std::string patron = Descifrado(Cifrado::PatronTemarios);
-    const std::string ext = patron.substr(patron.find('.'));
-    std::vector<std::string> nombres;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(CarpetaPrograma(), ec)) {
-        const std::string archivo = e.path().filename().string();
-        if (archivo.size() <= ext.size() || !e.is_regular_file(ec)) continue;
-        if (std::string_view(archivo).substr(archivo.size() - ext.size()) != ext) continue;
-        nombres.push_back(Utf8ToCp1252(archivo.substr(0, archivo.size() - ext.size())));
-    }
-    std::sort(nombres.begin(), nombres.end(),
-              [](const std::string& a, const std::string& b) { return AnsiCompararTexto(a, b) < 0; });
-    return nombres;
-}
 
 TLineas Categorias(TDalIniFile& ini) {
     TLineas secciones, categorias;
@@ -50,9 +27,19 @@ TLineas Categorias(TDalIniFile& ini) {
 
 bool TemarioVacio(TDalIniFile& ini) { return ini.Sections().Count() < 2; }
 
+std::unique_ptr<TDalIniFile> AbrirTemarioParaEditar(std::string_view nombre) {
+    const std::string lectura = RutaTemario(nombre);
+    const std::string escritura = RutaTemarioParaGuardar(nombre);
+    auto ini = std::make_unique<TDalIniFile>(escritura);
+    // No copy of the player's yet: the shipped file's lines, saved as theirs
+    // at the first change.
+    if (lectura != escritura) ini->LoadFromFile(lectura);
+    return ini;
+}
+
 TTemarioAbierto AbrirTemario(std::string_view nombre) {
     TTemarioAbierto t;
-    t.Ini = std::make_unique<TDalIniFile>(RutaTemario(nombre));
+    t.Ini = AbrirTemarioParaEditar(nombre);
     t.Categorias = Categorias(*t.Ini);
     return t;
 }
@@ -77,8 +64,7 @@ TOpciones LeerOpciones(TDalIniFile& ini) {
     o.Plano = ini.ReadBool(s, Clave(Cifrado::ClavePlano), o.Plano);
     o.ColorFondo = static_cast<std::uint32_t>(
         ini.ReadInteger(s, Clave(Cifrado::ClaveColorFondo), static_cast<int>(o.ColorFondo)));
-    o.Fondo = ini.ReadString(s, Clave(Cifrado::ClaveFondo),
-                             Utf8ToCp1252(CarpetaPrograma()) + Descifrado(Cifrado::NombreFondo));
+    o.Fondo = ini.ReadString(s, Clave(Cifrado::ClaveFondo), Utf8ToCp1252(RutaDatos(Descifrado(Cifrado::NombreFondo))));
     o.Estirar = ini.ReadBool(s, Clave(Cifrado::ClaveEstirar), o.Estirar);
     o.Aclarar = std::clamp(ini.ReadInteger(s, Clave(Cifrado::ClaveAclarar), o.Aclarar), 0, 100);
     o.OcultarLetras = ini.ReadBool(s, Clave(Cifrado::ClaveOcultarLetras), o.OcultarLetras);

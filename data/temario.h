@@ -1,5 +1,6 @@
-// Topic sets: one settings file per topic set in the program folder, whose
-// sections are categories (each line an element) plus the reserved "_Opciones".
+// Topic sets: one settings file per topic set, whose sections are categories
+// (each line an element) plus the reserved "_Opciones". Where the files are,
+// and which one a name reads and saves, is data/rutas.h.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "data/dalini.h"
+#include "data/rutas.h"
 
 namespace data {
 
@@ -51,20 +53,21 @@ inline constexpr int kTiempoMinimoMin = 20, kTiempoMinimoMax = 300;
 inline constexpr int kMinPalMin = 1, kMinPalMax = 50;
 inline constexpr int kMaxPalMin = 1, kMaxPalMax = 60;
 
-// The topic set's file: program folder + name + extension. Names are
-// Windows-1252; the path is in the file system's UTF-8.
-std::string RutaTemario(std::string_view nombre);
 // The default topic set's name, "Original" through the catalog, in Windows-1252.
 std::string NombreTemarioOriginal();
-// Names of the topic sets in the program folder, sorted.
-std::vector<std::string> ListarTemarios();
 
 // Category names: every section not starting with '_', in file order.
 TLineas Categorias(TDalIniFile& ini);
 // A topic set with fewer than two sections (options and one category) is empty.
 bool TemarioVacio(TDalIniFile& ini);
 
-// The current topic set opened: its file and its categories. The caller owns both.
+// A topic set opened for reading and changing: it holds the file RutaTemario
+// finds, and UpdateFile writes the player's own copy (RutaTemarioParaGuardar),
+// so a shipped set is never written over.
+std::unique_ptr<TDalIniFile> AbrirTemarioParaEditar(std::string_view nombre);
+
+// The current topic set opened (as AbrirTemarioParaEditar does): its file and
+// its categories. The caller owns both.
 struct TTemarioAbierto {
     std::unique_ptr<TDalIniFile> Ini;
     TLineas Categorias;

@@ -10,8 +10,8 @@
 
 namespace data {
 
-// The folder of the executable, with a trailing separator. Every file path the
-// program builds starts with it.
+// The folder of the executable, with a trailing separator. data/rutas.h
+// decides every file path from it.
 const std::string& CarpetaPrograma();
 // Tests and tools point the program folder elsewhere.
 void FijarCarpetaPrograma(std::string carpeta);

@@ -3,13 +3,15 @@
 #include <clocale>
 #include <libintl.h>
 
+#include "data/rutas.h"
+
 namespace data {
 
-void IniciarCatalogo(const std::string& carpeta) {
+void IniciarCatalogo() {
     std::setlocale(LC_ALL, "");
     // Numbers and file formats stay in the C form whatever the user's locale.
     std::setlocale(LC_NUMERIC, "C");
-    bindtextdomain(kDominioTextos, (carpeta + "locale").c_str());
+    bindtextdomain(kDominioTextos, CarpetaCatalogos().c_str());
     bind_textdomain_codeset(kDominioTextos, "UTF-8");
 }
 

@@ -2,14 +2,12 @@
 // Spanish in UTF-8; without a catalog they show unchanged.
 #pragma once
 
-#include <string>
-
 namespace data {
 
 inline constexpr const char* kDominioTextos = "sopa";
 
-// Binds the text domain to the "locale" folder inside carpeta, with UTF-8 output.
-void IniciarCatalogo(const std::string& carpeta);
+// Binds the text domain to the catalog folder (data/rutas.h), with UTF-8 output.
+void IniciarCatalogo();
 const char* Traducir(const char* texto);
 
 } // namespace data

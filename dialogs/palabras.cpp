@@ -134,7 +134,8 @@ void TfmPalabras::CrearComponentes() {
 bool TfmPalabras::Editar(std::string_view temario) {
     temario_ = std::string(temario);
     try {
-        Archivo = std::make_unique<data::TDalIniFile>(data::RutaTemario(temario));
+        // Read where the topic set is found, saved always as the player's copy.
+        Archivo = data::AbrirTemarioParaEditar(temario);
     } catch (const std::exception& e) {
         data::Mensaje(e.what(), data::kMensajeOk | data::kMensajeError);
         return false;

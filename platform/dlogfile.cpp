@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "data/textos.h"
+#include "data/rutas.h"
 
 namespace platform {
 
@@ -35,7 +35,8 @@ TDLogFile::TDLogFile(const QString& carpeta, const QStringList& argumentos)
     : activo_(ModoDepuracion(carpeta, argumentos)), archivo_(NombreArchivo(carpeta)) {}
 
 TDLogFile& TDLogFile::Programa() {
-    static TDLogFile log(QString::fromStdString(data::CarpetaPrograma()), QCoreApplication::arguments());
+    // The switch file and the log sit among the player's own files.
+    static TDLogFile log(QString::fromStdString(data::RutaUsuario("")), QCoreApplication::arguments());
     return log;
 }
 

@@ -15,6 +15,10 @@ packages=(
   # Reading printed pages back in the tests: pdfinfo, pdftotext, pdftoppm.
   poppler-utils
   lhasa jlha-utils
+  # The Debian package (cpack -G DEB: file and dpkg-shlibdeps find its
+  # dependencies) and the checks of the desktop entry, the AppStream
+  # metadata and the manual pages.
+  dpkg-dev file desktop-file-utils appstream groff-base
 )
 
 missing=()

@@ -5,7 +5,7 @@
 #include "data/traduccion.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -16,7 +16,11 @@ namespace bonus {
 
 TfmSubjuego::TfmSubjuego(const TContextoSubjuego& contexto, const TMarco& marco)
     : QDialog(contexto.Ventana, Qt::Dialog | Qt::FramelessWindowHint), contexto_(contexto), marco_(marco),
-      buffer_(components::NewBitmap(marco.Cliente.width(), marco.Cliente.height(), 0)) {
+      // Drawn at the window's device pixel ratio, so its text is as sharp as
+      // the screen allows; the game's geometry stays in logical pixels.
+      buffer_(components::NewBitmapAt(marco.Cliente.width(), marco.Cliente.height(),
+                                      contexto.Ventana ? contexto.Ventana->devicePixelRatioF()
+                                                       : qApp->devicePixelRatio())) {
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from Buffer
     setAttribute(Qt::WA_NoSystemBackground);
     setFixedSize(marco.Cliente);
@@ -53,9 +57,9 @@ void TfmSubjuego::PintarBuffer() { Dibujar(buffer_); }
 void TfmSubjuego::DibujarFondo(QPainter& canvas) const {
     const QImage& fondo = contexto_.Fondos[static_cast<std::size_t>(std::clamp(marco_.Fondo, 0, 2))];
     if (fondo.isNull())
-        canvas.fillRect(buffer_.rect(), Qt::lightGray);
+        canvas.fillRect(components::LogicalRect(buffer_), Qt::lightGray);
     else
-        components::TileDraw(canvas, buffer_.rect(), fondo, 0, 0);
+        components::TileDraw(canvas, components::LogicalRect(buffer_), fondo, 0, 0);
 }
 
 void TfmSubjuego::paintEvent(QPaintEvent*) {

@@ -284,6 +284,20 @@ TEST_F(Arte, SoundsArePcmWavesThatStartAndEndQuietlyOrLoopSeamlessly) {
     }
 }
 
+// The desktop picks the icon size nearest to what it shows: every size of the
+// theme is there, square, on a transparent ground, the sheet opaque inside.
+TEST_F(Arte, ApplicationIconInEveryThemeSize) {
+    for (int lado : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        const QString ruta = salida_->dir.filePath(QStringLiteral("iconos/%1x%1/apps/" SOPA_APP_ID ".png").arg(lado));
+        const QImage img = QImage::fromData(Leer(ruta), "PNG");
+        ASSERT_FALSE(img.isNull()) << lado;
+        EXPECT_EQ(img.size(), QSize(lado, lado));
+        EXPECT_TRUE(img.hasAlphaChannel()) << lado;
+        EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << lado;
+        EXPECT_EQ(qAlpha(img.pixel(lado / 2, lado / 2)), 255) << lado;
+    }
+}
+
 TEST_F(Arte, SecondRunWritesTheSameBytes) {
     QTemporaryDir otra;
     ASSERT_TRUE(Generar(otra.path()));

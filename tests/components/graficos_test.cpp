@@ -531,3 +531,54 @@ TEST_F(LoadPictureTest, BadFilesThrowAClearError) {
         }
     }
 }
+
+// ---- Bitmaps at a device pixel ratio of 2 -------------------------------
+
+TEST(Densidad, NewBitmapAtHoldsTheRatiosPixelsAndKeepsItsLogicalSize) {
+    const QImage b = NewBitmapAt(30, 20, 2);
+    EXPECT_EQ(b.size(), QSize(60, 40));
+    EXPECT_EQ(b.devicePixelRatio(), 2.0);
+    EXPECT_EQ(LogicalRect(b), QRect(0, 0, 30, 20));
+}
+
+TEST(Densidad, GammaRectanglesAndThicknessAreLogicalPixels) {
+    TGamma gamma;
+    QImage canvas = NewBitmapAt(14, 14, 2);
+    canvas.fill(kBase);
+    gamma.Bevel(canvas, QRect(2, 2, 10, 10), 1, false);
+    // The logical border of 1 is 2 pixels thick and starts at pixel 4.
+    EXPECT_EQ(canvas.pixel(3, 10), kBase);
+    EXPECT_EQ(canvas.pixel(4, 10), kLight);
+    EXPECT_EQ(canvas.pixel(5, 10), kLight);
+    EXPECT_EQ(canvas.pixel(6, 10), kBase);
+    // The right border, before the last column, which keeps its colour.
+    EXPECT_EQ(canvas.pixel(20, 10), kBase);
+    EXPECT_EQ(canvas.pixel(21, 10), kDark);
+    EXPECT_EQ(canvas.pixel(22, 10), kDark);
+    EXPECT_EQ(canvas.pixel(23, 10), kBase);
+
+    QImage blanco = NewBitmapAt(4, 4, 2);
+    blanco.fill(Qt::white);
+    gamma.Tint(blanco, QRect(1, 1, 2, 1), clBlack);
+    EXPECT_EQ(InkBox(blanco, qRgb(127, 127, 127)), QRect(2, 2, 4, 2));
+}
+
+TEST(Densidad, ASpriteAtRatio2KeepsDetailFinerThanALogicalPixel) {
+    TMultiBitmap sprite(4, 4, 2);
+    EXPECT_EQ(sprite.Width(), 4);
+    EXPECT_EQ(sprite.Image().size(), QSize(8, 8));
+    sprite.Image().fill(qRgb(10, 200, 30));
+    {
+        // Half a logical pixel wide: one column of the sprite's pixels.
+        QPainter mascara;
+        sprite.PrepareMaskPainter(mascara);
+        mascara.fillRect(QRectF(1, 0, 0.5, 4), Qt::black);
+    }
+    QImage target = NewBitmapAt(10, 10, 2);
+    target.fill(qRgb(90, 80, 70));
+    {
+        QPainter p(&target);
+        sprite.DrawAt(p, 3, 2);
+    }
+    EXPECT_EQ(InkBox(target, qRgb(10, 200, 30)), QRect(8, 4, 1, 8));
+}

@@ -1,8 +1,9 @@
 // Draws every picture and synthesises every sound of the game into a folder,
 // with a manifest of container keys in pack order:
 //   sopa-arte OUTDIR
-// writes OUTDIR/manifest.txt ("KEY=FILE" per line), one file per entry, and
-// the default background picture of a topic set.
+// writes OUTDIR/manifest.txt ("KEY=FILE" per line), one file per entry, the
+// default background picture of a topic set, and the application icon at
+// every size the desktop uses (OUTDIR/iconos/NxN/apps/ID.png).
 #include <QGuiApplication>
 #include <QDir>
 #include <QSaveFile>
@@ -17,6 +18,7 @@
 #include "data/textos_cifrados.h"
 #include "despedida.h"
 #include "formatos.h"
+#include "icono_aplicacion.h"
 #include "iconos.h"
 #include "mosaicos.h"
 #include "paisaje.h"
@@ -99,6 +101,13 @@ int main(int argc, char** argv) {
         }
         const std::string fondo = data::Descifrado(data::Cifrado::NombreFondo);
         Guardar(carpeta.filePath(QString::fromLatin1(fondo)), arte::ImagenJpeg(arte::Paisaje(), 88));
+        for (int lado : arte::kLadosIconoAplicacion) {
+            // Laid out as the desktop's icon theme holds it.
+            const QString tema = QStringLiteral("iconos/%1x%1/apps").arg(lado);
+            if (!carpeta.mkpath(tema)) throw std::runtime_error("no se pudo crear " + tema.toStdString());
+            Guardar(carpeta.filePath(tema + QStringLiteral("/" SOPA_APP_ID ".png")),
+                    arte::ImagenPng(arte::IconoAplicacion(lado)));
+        }
         Guardar(carpeta.filePath("manifest.txt"), manifiesto);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sopa-arte: %s\n", e.what());

@@ -1,0 +1,175 @@
+#include "data/rutas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "data/cifrado.h"
+#include "data/cp1252.h"
+#include "data/textos.h"
+#include "data/textos_cifrados.h"
+
+// SOPA_DATOS_INSTALADOS and SOPA_CATALOGOS_INSTALADOS: from the installed
+// bin/ folder to the data and catalog folders, as the build installs them
+// ("../share/sopa/", "../share/locale/").
+
+namespace data {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ConBarra(std::string carpeta) {
+    if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
+    return carpeta;
+}
+
+// "PREFIX/bin/../share/sopa/" as "PREFIX/share/sopa/".
+std::string Junto(const std::string& carpeta, const char* relativa) {
+    return ConBarra(fs::path(carpeta + relativa).lexically_normal().string());
+}
+
+// An XDG base directory: the variable when it holds an absolute path (a
+// relative one is to be ignored), else the default below the home folder.
+std::string BaseXdg(const std::string& variable, const std::string& home, const char* porDefecto) {
+    if (!variable.empty() && variable[0] == '/') return ConBarra(variable);
+    return ConBarra(home) + porDefecto;
+}
+
+std::string Entorno(const char* nombre) {
+    const char* valor = std::getenv(nombre);
+    return valor ? valor : "";
+}
+
+std::string CarpetaCreada(const std::string& carpeta) {
+    // A failure shows later, when the file in it cannot be written.
+    std::error_code ec;
+    fs::create_directories(carpeta, ec);
+    return carpeta;
+}
+
+std::string ArchivoTemario(std::string_view nombre) {
+    return Cp1252ToUtf8(nombre) + Descifrado(Cifrado::ExtensionTemario);
+}
+
+bool Existe(const std::string& ruta) {
+    std::error_code ec;
+    return fs::is_regular_file(ruta, ec);
+}
+
+// Topic-set names in a folder. The pattern is "*" + extension; match on the
+// extension part, with its case, since that is the file RutaTemario opens:
+// "X.TSL" is not listed.
+void AgregarTemarios(const std::string& carpeta, std::vector<std::string>& nombres) {
+    const std::string patron = Descifrado(Cifrado::PatronTemarios);
+    const std::string ext = patron.substr(patron.find('.'));
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(carpeta, ec)) {
+        const std::string archivo = e.path().filename().string();
+        if (archivo.size() <= ext.size() || !e.is_regular_file(ec)) continue;
+        if (std::string_view(archivo).substr(archivo.size() - ext.size()) != ext) continue;
+        nombres.push_back(Utf8ToCp1252(archivo.substr(0, archivo.size() - ext.size())));
+    }
+}
+
+} // namespace
+
+std::string CarpetaDatosInstalados(const std::string& carpetaPrograma) {
+    return Junto(ConBarra(carpetaPrograma), SOPA_DATOS_INSTALADOS);
+}
+
+std::string CarpetaCatalogosInstalados(const std::string& carpetaPrograma) {
+    return Junto(ConBarra(carpetaPrograma), SOPA_CATALOGOS_INSTALADOS);
+}
+
+TCarpetas DecidirCarpetas(const TEntornoRutas& e) {
+    const std::string programa = ConBarra(e.Programa);
+    TCarpetas c;
+    // A program folder with its own container is a portable copy, wherever it
+    // is; the installed layout is recognised by its data folder.
+    c.Instalada = !e.ContenedorEnPrograma && e.ContenedorInstalado;
+    if (c.Instalada) {
+        c.Datos = CarpetaDatosInstalados(programa);
+        c.Catalogos = CarpetaCatalogosInstalados(programa);
+    } else {
+        c.Datos = programa;
+        c.Catalogos = programa + "locale/";
+    }
+    if (!c.Instalada && e.ProgramaEscribible) {
+        c.Usuario = c.Configuracion = programa;
+    } else {
+        c.Configuracion = BaseXdg(e.XdgConfigHome, e.Home, ".config/") + "sopa/";
+        c.Usuario = BaseXdg(e.XdgDataHome, e.Home, ".local/share/") + "sopa/";
+    }
+    return c;
+}
+
+TEntornoRutas EntornoActual() {
+    TEntornoRutas e;
+    e.Programa = CarpetaPrograma();
+    e.ProgramaEscribible = ::access(e.Programa.c_str(), W_OK) == 0;
+    // Paths may be asked for before start-up built the unscrambling key (the
+    // help system's log, a message box's stored answer).
+    if (ClavePrograma().empty()) IniciarClavePrograma();
+    const std::string contenedor = Descifrado(Cifrado::NombreContenedor);
+    e.ContenedorEnPrograma = Existe(e.Programa + contenedor);
+    e.ContenedorInstalado = Existe(CarpetaDatosInstalados(e.Programa) + contenedor);
+    e.Home = Entorno("HOME");
+    if (e.Home.empty())
+        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) e.Home = pw->pw_dir;
+    e.XdgConfigHome = Entorno("XDG_CONFIG_HOME");
+    e.XdgDataHome = Entorno("XDG_DATA_HOME");
+    return e;
+}
+
+TCarpetas Carpetas() { return DecidirCarpetas(EntornoActual()); }
+
+std::string RutaDatos(std::string_view archivo) { return Carpetas().Datos + std::string(archivo); }
+
+std::string CarpetaCatalogos() { return Carpetas().Catalogos; }
+
+std::string RutaUsuario(std::string_view archivo) {
+    return CarpetaCreada(Carpetas().Usuario) + std::string(archivo);
+}
+
+std::string RutaConfiguracion(std::string_view archivo) {
+    return CarpetaCreada(Carpetas().Configuracion) + std::string(archivo);
+}
+
+std::string ArchivoIni() { return RutaConfiguracion("sopa.ini"); }
+
+std::string RutaTemario(std::string_view nombre) {
+    const TCarpetas c = Carpetas();
+    const std::string archivo = ArchivoTemario(nombre);
+    const std::string propio = c.Usuario + archivo;
+    if (Existe(propio)) return propio;
+    const std::string deFabrica = c.Datos + archivo;
+    return Existe(deFabrica) ? deFabrica : propio;
+}
+
+std::string RutaTemarioParaGuardar(std::string_view nombre) {
+    return CarpetaCreada(Carpetas().Usuario) + ArchivoTemario(nombre);
+}
+
+bool EsTemarioPropio(std::string_view nombre) { return Existe(Carpetas().Usuario + ArchivoTemario(nombre)); }
+
+std::vector<std::string> ListarTemarios() {
+    const TCarpetas c = Carpetas();
+    std::vector<std::string> nombres;
+    AgregarTemarios(c.Datos, nombres);
+    if (c.Usuario != c.Datos) AgregarTemarios(c.Usuario, nombres);
+    std::sort(nombres.begin(), nombres.end(), [](const std::string& a, const std::string& b) {
+        const int orden = AnsiCompararTexto(a, b);
+        return orden != 0 ? orden < 0 : a < b;
+    });
+    // A player's copy and the shipped set share one name: listed once.
+    nombres.erase(std::unique(nombres.begin(), nombres.end()), nombres.end());
+    return nombres;
+}
+
+std::string RutaRecords(std::string_view nombre) {
+    return RutaUsuario(Cp1252ToUtf8(nombre) + "." + Descifrado(Cifrado::ExtensionRecords));
+}
+
+} // namespace data

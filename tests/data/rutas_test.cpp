@@ -1,0 +1,163 @@
+#include "data/rutas.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "carpeta_temporal.h"
+#include "data/cifrado.h"
+#include "data/temario.h"
+#include "data/textos.h"
+#include "data/textos_cifrados.h"
+
+namespace {
+
+using data::TCarpetas;
+using data::TEntornoRutas;
+
+struct CasoCarpetas {
+    const char* nombre;
+    TEntornoRutas entorno;
+    TCarpetas esperadas;
+};
+
+TEST(Rutas, FoldersOfEachLayout) {
+    const CasoCarpetas casos[] = {
+        {"a build or a portable copy keeps everything beside the program",
+         {"/juegos/sopa", true, true, false, "/home/ana", "/cfg", "/datos"},
+         {false, "/juegos/sopa/", "/juegos/sopa/locale/", "/juegos/sopa/", "/juegos/sopa/"}},
+        {"a read-only portable copy keeps the player's files in the XDG folders",
+         {"/media/cd/sopa/", false, true, false, "/home/ana", "/cfg", "/datos/"},
+         {false, "/media/cd/sopa/", "/media/cd/sopa/locale/", "/datos/sopa/", "/cfg/sopa/"}},
+        {"without the XDG variables, their defaults below the home folder",
+         {"/media/cd/sopa/", false, true, false, "/home/ana", "", ""},
+         {false, "/media/cd/sopa/", "/media/cd/sopa/locale/", "/home/ana/.local/share/sopa/",
+          "/home/ana/.config/sopa/"}},
+        {"installed: shipped files in share/, the player's in the XDG folders",
+         {"/usr/bin/", false, false, true, "/home/ana", "/cfg", "/datos"},
+         {true, "/usr/share/sopa/", "/usr/share/locale/", "/datos/sopa/", "/cfg/sopa/"}},
+        {"installed and run by root, who may write to bin/: still the installed layout",
+         {"/usr/local/bin", true, false, true, "/root", "", ""},
+         {true, "/usr/local/share/sopa/", "/usr/local/share/locale/", "/root/.local/share/sopa/",
+          "/root/.config/sopa/"}},
+        {"relative XDG variables are ignored",
+         {"/usr/bin/", false, false, true, "/home/ana", "cfg", "datos"},
+         {true, "/usr/share/sopa/", "/usr/share/locale/", "/home/ana/.local/share/sopa/",
+          "/home/ana/.config/sopa/"}},
+        {"a folder with no container anywhere is taken as a portable copy",
+         {"/tmp/prueba/", true, false, false, "/home/ana", "", ""},
+         {false, "/tmp/prueba/", "/tmp/prueba/locale/", "/tmp/prueba/", "/tmp/prueba/"}},
+    };
+    for (const auto& c : casos) {
+        const TCarpetas r = data::DecidirCarpetas(c.entorno);
+        EXPECT_EQ(r.Instalada, c.esperadas.Instalada) << c.nombre;
+        EXPECT_EQ(r.Datos, c.esperadas.Datos) << c.nombre;
+        EXPECT_EQ(r.Catalogos, c.esperadas.Catalogos) << c.nombre;
+        EXPECT_EQ(r.Usuario, c.esperadas.Usuario) << c.nombre;
+        EXPECT_EQ(r.Configuracion, c.esperadas.Configuracion) << c.nombre;
+    }
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class VariableDePrueba {
+public:
+    VariableDePrueba(const char* nombre, const std::string& valor) : nombre_(nombre) {
+        if (const char* v = std::getenv(nombre)) anterior_ = v, habia_ = true;
+        ::setenv(nombre, valor.c_str(), 1);
+    }
+    ~VariableDePrueba() {
+        if (habia_) ::setenv(nombre_, anterior_.c_str(), 1);
+        else ::unsetenv(nombre_);
+    }
+
+private:
+    const char* nombre_;
+    std::string anterior_;
+    bool habia_ = false;
+};
+
+// An installed tree in a temporary folder: PREFIX/bin/ as the program folder,
+// the container and the shipped topic sets in PREFIX/share/sopa/, the
+// player's folders given by the XDG variables.
+class RutasInstaladas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data::IniciarClavePrograma();
+        namespace fs = std::filesystem;
+        fs::create_directories(prefijo.Ruta("bin"));
+        fs::create_directories(prefijo.Ruta("share/sopa"));
+        Escribir(Datos() + data::Descifrado(data::Cifrado::NombreContenedor), "");
+        data::FijarCarpetaPrograma(prefijo.Ruta("bin"));
+    }
+
+    std::string Datos() const { return prefijo.Ruta("share/sopa") + "/"; }
+    std::string Propios() const { return casa.Ruta("datos/sopa") + "/"; }
+    static void Escribir(const std::string& ruta, const std::string& contenido) {
+        CarpetaTemporal::EscribirEn(ruta, contenido);
+    }
+    static std::string Leer(const std::string& ruta) {
+        std::string contenido;
+        data::LeerArchivo(ruta, contenido);
+        return contenido;
+    }
+
+    CarpetaTemporal prefijo, casa;
+    VariableDePrueba configuracion{"XDG_CONFIG_HOME", casa.Ruta("config")};
+    VariableDePrueba datos{"XDG_DATA_HOME", casa.Ruta("datos")};
+};
+
+TEST_F(RutasInstaladas, SettingsAndScoresGoToThePlayersFolders) {
+    EXPECT_TRUE(data::Carpetas().Instalada);
+    EXPECT_EQ(data::ArchivoIni(), casa.Ruta("config/sopa/sopa.ini"));
+    EXPECT_EQ(data::RutaRecords("NI\xD1OS"), Propios() + "NIÑOS." + data::Descifrado(data::Cifrado::ExtensionRecords));
+    EXPECT_EQ(data::RutaDatos("zendra.chm"), Datos() + "zendra.chm");
+    EXPECT_EQ(data::CarpetaCatalogos(), prefijo.Ruta("share/locale") + "/");
+    // Asking for a path to write makes its folder, so the first save works.
+    EXPECT_TRUE(std::filesystem::is_directory(casa.Ruta("config/sopa")));
+    EXPECT_TRUE(std::filesystem::is_directory(casa.Ruta("datos/sopa")));
+}
+
+TEST_F(RutasInstaladas, ThePlayersCopyTakesThePlaceOfTheShippedSet) {
+    Escribir(Datos() + "Original.tsl", "[A]\r\nde fabrica\r\n");
+    Escribir(Datos() + "Paises.tsl", "[A]\r\nx\r\n");
+    EXPECT_EQ(data::RutaTemario("Original"), Datos() + "Original.tsl");
+    EXPECT_FALSE(data::EsTemarioPropio("Original"));
+    // Saves always go to the player's copy, never to the shipped file.
+    EXPECT_EQ(data::RutaTemarioParaGuardar("Original"), Propios() + "Original.tsl");
+
+    Escribir(Propios() + "Original.tsl", "[A]\r\npropio\r\n");
+    Escribir(Propios() + "MIO.tsl", "[A]\r\nx\r\n");
+    EXPECT_EQ(data::RutaTemario("Original"), Propios() + "Original.tsl");
+    EXPECT_TRUE(data::EsTemarioPropio("Original"));
+    EXPECT_EQ(data::ListarTemarios(), (data::TLineas{"MIO", "Original", "Paises"}));
+    // A name in neither folder is made among the player's files.
+    EXPECT_EQ(data::RutaTemario("NUEVO"), Propios() + "NUEVO.tsl");
+}
+
+TEST_F(RutasInstaladas, EditingAShippedSetSavesThePlayersCopy) {
+    const std::string deFabrica = "[_Opciones]\r\nMinPal=1\r\n\r\n[A]\r\nx\r\n\r\n";
+    Escribir(Datos() + "Original.tsl", deFabrica);
+    {
+        auto ini = data::AbrirTemarioParaEditar("Original");
+        EXPECT_EQ(ini->ReadInteger("_Opciones", "MinPal", 0), 1);
+        ini->WriteInteger("_Opciones", "MinPal", 3);
+        ini->UpdateFile();
+    }
+    EXPECT_EQ(Leer(Datos() + "Original.tsl"), deFabrica);
+    EXPECT_EQ(Leer(Propios() + "Original.tsl"), "[_Opciones]\r\nMinPal=3\r\n\r\n[A]\r\nx\r\n\r\n");
+    // From then on the player's copy is the one read.
+    EXPECT_EQ(data::AbrirTemario("Original").Ini->ReadInteger("_Opciones", "MinPal", 0), 3);
+}
+
+TEST_F(RutasInstaladas, ReadingAShippedSetWritesNothing) {
+    Escribir(Datos() + "Original.tsl", "[_Opciones]\r\nMinPal=1\r\n[A]\r\nx\r\n");
+    data::AbrirTemario("Original");
+    EXPECT_FALSE(data::EsTemarioPropio("Original"));
+}
+
+TEST_F(RutasInstaladas, TheDefaultBackgroundIsTheShippedPicture) {
+    data::TDalIniFile vacio("");
+    EXPECT_EQ(data::LeerOpciones(vacio).Fondo, Datos() + data::Descifrado(data::Cifrado::NombreFondo));
+}
+
+} // namespace

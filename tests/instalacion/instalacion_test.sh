@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix whose files are all read-only,
+# starts the installed game offscreen with a temporary home, plays nothing,
+# ends it as a logout would, and checks that its settings and high scores are
+# under that home and nothing was written into the prefix.
+#   instalacion_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+tmp=$(mktemp -d)
+trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
+falla() { echo "FAIL: $*" >&2; exit 1; }
+
+prefijo=$tmp/prefix
+cmake --install "$build" --prefix "$prefijo" >/dev/null
+for f in bin/sopa bin/sopa-gen bin/sopa-res share/sopa/sopa.res share/sopa/zendra.chm \
+    share/sopa/fondo.jpg share/sopa/Original.tsl share/applications/io.github.sopa.Sopa.desktop \
+    share/metainfo/io.github.sopa.Sopa.metainfo.xml share/icons/hicolor/48x48/apps/io.github.sopa.Sopa.png \
+    share/man/man6/sopa.6 share/man/man1/sopa-gen.1 share/man/man1/sopa-res.1; do
+  [ -f "$prefijo/$f" ] || falla "not installed: $f"
+done
+chmod -R a-w "$prefijo"
+antes=$(find "$prefijo" -printf '%p %s %T@\n' | sort)
+
+casa=$tmp/home
+mkdir "$casa"
+export HOME=$casa
+unset XDG_CONFIG_HOME XDG_DATA_HOME DISPLAY WAYLAND_DISPLAY
+
+# --help needs no display and names the player's folders.
+QT_QPA_PLATFORM= "$prefijo/bin/sopa" --help >"$tmp/ayuda.txt" || falla "sopa --help failed"
+grep -qF "$casa/.config/sopa/" "$tmp/ayuda.txt" || falla "--help does not name ~/.config/sopa/"
+"$prefijo/bin/sopa" --version | grep -qx 'sopa [0-9.]*' || falla "--version"
+
+# The tools find the shipped topic set too.
+(cd "$tmp" && "$prefijo/bin/sopa-gen" --seed 1 >/dev/null) || falla "the installed sopa-gen finds no topic set"
+
+# The game starts on the shipped "Original", which fills its high-score table
+# with the 15 default entries, one save each; ended by SIGTERM it closes as its
+# window's close button does.
+QT_QPA_PLATFORM=offscreen "$prefijo/bin/sopa" -a -s Original &
+juego=$!
+records=
+for _ in $(seq 1 300); do
+  # The table's extension has three letters; a save's temporary file has more.
+  records=$(ls "$casa/.local/share/sopa/Original."??? 2>/dev/null || true)
+  [ -n "$records" ] && [ "$(stat -c %s "$records")" -eq $((15 * 40)) ] && break
+  kill -0 $juego 2>/dev/null || falla "the game ended by itself"
+  sleep 0.1
+done
+[ -n "$records" ] || falla "no high-score table under ~/.local/share/sopa/"
+[ "$(stat -c %s "$records")" -eq $((15 * 40)) ] || falla "the default table does not hold 15 entries"
+kill -TERM $juego
+wait $juego || falla "the game ended with status $? after SIGTERM"
+
+grep -q '^\[PosfmPrincipal\]' "$casa/.config/sopa/sopa.ini" || falla "no window placement in ~/.config/sopa/sopa.ini"
+grep -q '^First=0' "$casa/.config/sopa/sopa.ini" || falla "the placement was not stored"
+[ "$antes" = "$(find "$prefijo" -printf '%p %s %T@\n' | sort)" ] || falla "something was written into the prefix"
+echo "installed game: settings and scores under the player's home"
