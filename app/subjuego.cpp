@@ -48,7 +48,7 @@ bonus::TContextoSubjuego TfmPrincipal::ContextoSubjuego() {
 }
 
 void TfmPrincipal::LanzarSubjuego(bool apertura) {
-    const int juego = bonus::ElegirSubjuego(data::Opciones.Bonus, bonus::SubjuegosDisponibles(), UltimoSubjuego);
+    const int juego = bonus::ElegirSubjuego(data::Opciones.Bonus, UltimoSubjuego);
     if (juego < 0) return;
     QImage captura = BackBuffer.copy();
     // Modal stops the tick and paints only the background until the picture
