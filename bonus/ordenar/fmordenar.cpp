@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace bonus {
 
 using components::DeAnsi;
@@ -27,6 +29,7 @@ constexpr int kAltoFila = 29;
 constexpr int kAnchoLetra = 25;
 constexpr int kAltoCategoria = 12;
 constexpr int kAltoPista = 20;
+constexpr int kMargen = 4; // between a solved word and the window's sides
 
 constexpr components::TColor kFinCapas = components::RGB(0, 252, 224);
 constexpr components::TColor kRendirse = components::RGB(255, 0, 0);
@@ -145,11 +148,21 @@ void TfmAnag::DibujarFila(QPainter& p, int w) {
     components::TextCentered(p, QRect(0, rect.bottom() + 1, width(), 10), DeAnsi(juego_.Categoria(w)));
     const QString palabra = DeAnsi(juego_.Palabra(w));
     const QString puntos = QStringLiteral(" ") + QString::asprintf(_("(%d Pts.)"), juego_.PuntosPalabra(w));
-    const QFont arial = FuenteAlto(QStringLiteral("Arial"), rect.height());
-    const int anchoPalabra = QFontMetrics(elemento).horizontalAdvance(palabra);
-    const int anchoPuntos = QFontMetrics(arial).horizontalAdvance(puntos);
+    // A long word and its points shrink together to fit the window.
+    int alto = rect.height();
+    QFont letra = elemento, arial = FuenteAlto(QStringLiteral("Arial"), alto);
+    int anchoPalabra = 0, anchoPuntos = 0;
+    for (;;) {
+        anchoPalabra = QFontMetrics(letra).horizontalAdvance(palabra);
+        anchoPuntos = QFontMetrics(arial).horizontalAdvance(puntos);
+        const int ancho = anchoPalabra + anchoPuntos;
+        if (ancho <= width() - 2 * kMargen || alto <= kAltoCategoria) break;
+        alto = std::min(alto - 1, alto * (width() - 2 * kMargen) / ancho);
+        letra = FuenteAlto(o.FontElem, alto);
+        arial = FuenteAlto(QStringLiteral("Arial"), alto);
+    }
     const int x = (width() - anchoPalabra - anchoPuntos) / 2;
-    p.setFont(elemento);
+    p.setFont(letra);
     components::TextCentered(p, QRect(x, rect.top(), anchoPalabra, rect.height()), palabra);
     p.setFont(arial);
     components::TextCentered(p, QRect(x + anchoPalabra, rect.top(), anchoPuntos, rect.height()), puntos);

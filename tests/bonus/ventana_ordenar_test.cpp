@@ -142,6 +142,23 @@ TEST_F(VentanaOrdenar, LeavingBeforeTheEndAsksAndKeepsWhatWasWon) {
     EXPECT_EQ(puntos, 100000);
 }
 
+TEST_F(VentanaOrdenar, ALongSolvedWordAndItsPointsStayInsideTheWindow) {
+    const TAnagrama::TPalabras palabras{{{"CONTRABANDISTA", "CONTRABANDISTA", "OFICIOS"},
+                                        {"FRAMBUESA", "FRAMBUESA", "FRUTAS"},
+                                        {"ARGENTINA", "ARGENTINA", "PAISES"}}};
+    TfmAnag w(contexto, palabras, 100000, false);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Ordenar(w, 0);
+    ASSERT_TRUE(w.Juego().Resuelta(0));
+    w.PintarBuffer();
+    const QColor rojoOscuro(128, 0, 0);
+    const QRect fila = Area(w, "pg0")->geometry();
+    EXPECT_GT(Pixeles(w.Buffer(), fila, rojoOscuro), 100);
+    EXPECT_EQ(Pixeles(w.Buffer(), QRect(0, fila.top(), 3, fila.height()), rojoOscuro), 0);
+    EXPECT_EQ(Pixeles(w.Buffer(), QRect(353, fila.top(), 3, fila.height()), rojoOscuro), 0);
+}
+
 TEST_F(VentanaOrdenar, TheWordsAreChosenBeforeAnyWindowExists) {
     Temario("[ANIMALES]\r\nELEFANTES\r\n[FRUTAS]\r\nFRAMBUESA\r\n[PAISES]\r\nPERU\r\n");
     EXPECT_THROW(TfmAnag::Crear(contexto, 100000, false), bonus::ESinPalabras);
