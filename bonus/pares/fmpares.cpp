@@ -24,6 +24,7 @@ const QRect kCategoria(4, 64, 301, 29);
 const QRect kPuntos(308, 64, 177, 29);
 const QRect kTablero(0, 93, 489, 255);
 constexpr int kBisel = 3;
+constexpr int kAltoMinimo = 8; // the smallest letters a tile's word shrinks to
 constexpr int kAltoResultado = 40;
 
 constexpr components::TColor kFinCapas = components::RGB(128, 0, 0);
@@ -79,15 +80,21 @@ void TfmPares::Dibujar(QImage& buffer) {
         components::TextCenteredWrapped(p, kTablero,
                                         QString::asprintf(_("Has conseguido\r%d\rpuntos extra"), juego_.Premio()));
     } else {
-        // The words of the uncovered tiles.
-        p.setFont(FuenteAlto(data::Opciones.FontElem, pg_->RowHeight() * 6 / 10));
+        // The words of the uncovered tiles; a wide one shrinks to fit its tile.
         p.setPen(Qt::black);
-        for (const TParejas::TCasilla c : {juego_.Primera(), juego_.Segunda()})
-            if (!c.Vacia())
-                components::TextCentered(
-                    p,
-                    pg_->CellBoundsAt(static_cast<std::uint16_t>(c.Columna), static_cast<std::uint16_t>(c.Fila)),
-                    DeAnsi(juego_.Palabra(c.Columna, c.Fila)));
+        for (const TParejas::TCasilla c : {juego_.Primera(), juego_.Segunda()}) {
+            if (c.Vacia()) continue;
+            const QRect celda =
+                pg_->CellBoundsAt(static_cast<std::uint16_t>(c.Columna), static_cast<std::uint16_t>(c.Fila));
+            const QString palabra = DeAnsi(juego_.Palabra(c.Columna, c.Fila));
+            int alto = pg_->RowHeight() * 6 / 10;
+            QFont fuente = FuenteAlto(data::Opciones.FontElem, alto);
+            const int ancho = celda.width() - 2 * kBisel;
+            while (alto > kAltoMinimo && QFontMetrics(fuente).horizontalAdvance(palabra) > ancho)
+                fuente = FuenteAlto(data::Opciones.FontElem, --alto);
+            p.setFont(fuente);
+            components::TextCentered(p, celda, palabra);
+        }
     }
     DibujarPanel(p);
 }

@@ -114,6 +114,19 @@ TEST_F(VentanaPares, LeavingDuringTheGameAsksAndAddsNothing) {
     EXPECT_EQ(puntos, 0);
 }
 
+TEST_F(VentanaPares, AWideWordStaysOnItsTile) {
+    TParejas::TTablero t = Ordenado();
+    t[1][0] = t[3][0] = "MMMMMMMMMM";
+    auto w = Abrir(t);
+    ClicFicha(*w, 1, 0);
+    w->PintarBuffer();
+    components::TPaintGrid* pg = Area(*w, "pg");
+    const QColor negro(0, 0, 0);
+    EXPECT_GT(Pixeles(w->Buffer(), pg->CellBoundsAt(1, 0), negro), 50);
+    EXPECT_EQ(Pixeles(w->Buffer(), pg->CellBoundsAt(0, 0), negro), 0);
+    EXPECT_EQ(Pixeles(w->Buffer(), pg->CellBoundsAt(2, 0), negro), 0);
+}
+
 TEST_F(VentanaPares, TheBoardIsBuiltBeforeAnyWindowExists) {
     Temario("[LARGAS]\r\nHIPOPOTAMOS\r\nELEFANTE AFRICANO\r\n");
     EXPECT_THROW(TfmPares::Crear(contexto, 150000, false), bonus::ESinPalabras);
