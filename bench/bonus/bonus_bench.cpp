@@ -45,6 +45,18 @@ struct Contexto {
     std::unique_ptr<components::TMultiBitmap> tecla, teclaX;
 };
 
+// A left click in the middle of the window's input area of that name.
+void Clic(QWidget& ventana, const char* area) {
+    auto* a = ventana.findChild<QWidget*>(QString::fromLatin1(area));
+    const QPointF centro = QRectF(a->rect()).center();
+    QMouseEvent presion(QEvent::MouseButtonPress, centro, a->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, centro, a->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(a, &presion);
+    QCoreApplication::sendEvent(a, &suelta);
+}
+
 void BM_RepintarAdivinar(benchmark::State& state) {
     data::IniciarClavePrograma();
     Contexto contexto;
@@ -71,14 +83,7 @@ void BM_RepintarRecordar(benchmark::State& state) {
     TfmMem ventana(contexto.c, palabras, 3000, false);
     // Memorising, after a click on "Empezar": the title, the text, the whole
     // list and the countdown bar.
-    auto* boton = ventana.findChild<QWidget*>(QStringLiteral("btn"));
-    const QPointF centro = QRectF(boton->rect()).center();
-    QMouseEvent presion(QEvent::MouseButtonPress, centro, boton->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-    QMouseEvent suelta(QEvent::MouseButtonRelease, centro, boton->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-    QCoreApplication::sendEvent(boton, &presion);
-    QCoreApplication::sendEvent(boton, &suelta);
+    Clic(ventana, "btn");
     if (ventana.Juego().Fase() != TMemoria::kMemorizando) state.SkipWithError("the click did not start the game");
     for (auto _ : state) {
         ventana.PintarBuffer();
@@ -95,14 +100,7 @@ void BM_RepintarOrdenar(benchmark::State& state) {
                                         {"ARGENTINA", "ARGENTINA", "PAISES"}}};
     TfmAnag ventana(contexto.c, palabras, 100000, true);
     // A hint shown, the three rows still to solve.
-    auto* pista = ventana.findChild<QWidget*>(QStringLiteral("pgPista"));
-    const QPointF centro = QRectF(pista->rect()).center();
-    QMouseEvent presion(QEvent::MouseButtonPress, centro, pista->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-    QMouseEvent suelta(QEvent::MouseButtonRelease, centro, pista->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-    QCoreApplication::sendEvent(pista, &presion);
-    QCoreApplication::sendEvent(pista, &suelta);
+    Clic(ventana, "pgPista");
     if (ventana.Juego().Pista().Tipo == TAnagrama::kSinPista) state.SkipWithError("the click gave no hint");
     for (auto _ : state) {
         ventana.PintarBuffer();

@@ -105,12 +105,7 @@ TEST_F(VentanaPares, LeavingDuringTheGameAsksAndAddsNothing) {
     auto w = Abrir();
     ClicFicha(*w, 0, 0);
     ClicFicha(*w, 2, 0);
-    respuestas = {false, true};
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    Clic(*w, "pgVolver");
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(preguntas.size(), 2u);
+    SalirDudando(*w);
     EXPECT_EQ(puntos, 0);
 }
 

@@ -206,12 +206,7 @@ TEST_F(VentanaRecordar, LeavingBeforeHandingInAsksAndAddsNothing) {
     Clic(*w, "btn");
     Clic(*w, "btn");
     PonerEnOrden(*w);
-    respuestas = {false, true};
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    Clic(*w, "pgVolver");
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(preguntas.size(), 2u);
+    SalirDudando(*w);
     EXPECT_EQ(puntos, 0);
 }
 
