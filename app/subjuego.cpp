@@ -48,7 +48,7 @@ bonus::TContextoSubjuego TfmPrincipal::ContextoSubjuego() {
 }
 
 void TfmPrincipal::LanzarSubjuego(bool apertura) {
-    const int juego = bonus::ElegirSubjuego(data::Opciones.Bonus, bonus::SubjuegosDisponibles(), UltimoSubjuego);
+    const int juego = bonus::ElegirSubjuego(data::Opciones.Bonus, UltimoSubjuego);
     if (juego < 0) return;
     // The pieces are cut from a picture in logical pixels: the break-up lasts
     // a moment and need not be drawn at the screen's full density.

@@ -1,6 +1,9 @@
 #include "bonus/catalogo.h"
 
 #include "bonus/adivinar/fmadivinar.h"
+#include "bonus/armar/fmarmar.h"
+#include "bonus/ordenar/fmordenar.h"
+#include "bonus/pares/fmpares.h"
 #include "bonus/recordar/fmrecordar.h"
 
 #include <stdexcept>
@@ -19,20 +22,16 @@ struct TEntrada {
     TFabrica Crear;
 };
 
-// Guess the word pays per unused try, remember the list is the step per word
-// in place.
+// Guess the word pays per unused try, order the letters per word, remember
+// the list is the step per word in place, find the pairs starts its running
+// score there, build the puzzle pays per letter.
 constexpr TEntrada kCatalogo[] = {
-    {kAdivinar, 20000, 10101, &TfmAdi::Crear},
-    {kRecordar, 3000, 1500, &TfmMem::Crear},
+    {kAdivinar, 20000, 10101, &TfmAdi::Crear},  {kOrdenar, 100000, 50000, &TfmAnag::Crear},
+    {kRecordar, 3000, 1500, &TfmMem::Crear},    {kPares, 150000, 75000, &TfmPares::Crear},
+    {kArmar, 1000, 500, &TfmArmar::Crear},
 };
 
 } // namespace
-
-int SubjuegosDisponibles() {
-    int bits = 0;
-    for (const TEntrada& e : kCatalogo) bits |= 1 << e.Juego;
-    return bits;
-}
 
 std::unique_ptr<TfmSubjuego> CrearSubjuego(int juego, const TContextoSubjuego& contexto, bool apertura) {
     for (const TEntrada& e : kCatalogo)

@@ -1,4 +1,4 @@
-// The bonus games this version has, their stakes, and how each is made.
+// The five bonus games: their stakes, and how each is made.
 #pragma once
 
 #include "bonus/marco/contexto.h"
@@ -8,9 +8,6 @@
 #include <memory>
 
 namespace bonus {
-
-// Bit n set: game n exists. The launcher chooses only among these.
-int SubjuegosDisponibles();
 
 // The game's window with the launcher's stake: reduced when it opens a round
 // (apertura). Throws ESinPalabras, with the game's message, when the topic set

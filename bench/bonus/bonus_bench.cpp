@@ -1,7 +1,12 @@
-// Each game's full repaint of its Buffer, and one frame of the break-up that
-// follows a game: the screen's background redrawn and 42 pieces drawn over a
-// 1920 x 1080 window. Both must fit well inside the 30 ms frame.
+// Each game's full repaint of its Buffer, the drop of a found pair, one frame
+// of the build-the-puzzle preview following the mouse, and one frame of the
+// break-up that follows a game: the screen's background redrawn and 42 pieces
+// drawn over a 1920 x 1080 window. Each must fit well inside the 55 ms tick
+// (the break-up inside its 30 ms frame).
 #include "bonus/adivinar/fmadivinar.h"
+#include "bonus/armar/fmarmar.h"
+#include "bonus/ordenar/fmordenar.h"
+#include "bonus/pares/fmpares.h"
 #include "bonus/recordar/fmrecordar.h"
 #include "components/graficos.h"
 #include "components/poligonos.h"
@@ -40,6 +45,18 @@ struct Contexto {
     std::unique_ptr<components::TMultiBitmap> tecla, teclaX;
 };
 
+// A left click in the middle of the window's input area of that name.
+void Clic(QWidget& ventana, const char* area) {
+    auto* a = ventana.findChild<QWidget*>(QString::fromLatin1(area));
+    const QPointF centro = QRectF(a->rect()).center();
+    QMouseEvent presion(QEvent::MouseButtonPress, centro, a->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, centro, a->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(a, &presion);
+    QCoreApplication::sendEvent(a, &suelta);
+}
+
 void BM_RepintarAdivinar(benchmark::State& state) {
     data::IniciarClavePrograma();
     Contexto contexto;
@@ -66,14 +83,7 @@ void BM_RepintarRecordar(benchmark::State& state) {
     TfmMem ventana(contexto.c, palabras, 3000, false);
     // Memorising, after a click on "Empezar": the title, the text, the whole
     // list and the countdown bar.
-    auto* boton = ventana.findChild<QWidget*>(QStringLiteral("btn"));
-    const QPointF centro = QRectF(boton->rect()).center();
-    QMouseEvent presion(QEvent::MouseButtonPress, centro, boton->mapToGlobal(centro), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-    QMouseEvent suelta(QEvent::MouseButtonRelease, centro, boton->mapToGlobal(centro), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-    QCoreApplication::sendEvent(boton, &presion);
-    QCoreApplication::sendEvent(boton, &suelta);
+    Clic(ventana, "btn");
     if (ventana.Juego().Fase() != TMemoria::kMemorizando) state.SkipWithError("the click did not start the game");
     for (auto _ : state) {
         ventana.PintarBuffer();
@@ -81,6 +91,86 @@ void BM_RepintarRecordar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RepintarRecordar)->Unit(benchmark::kMicrosecond);
+
+void BM_RepintarOrdenar(benchmark::State& state) {
+    data::RandSeed(1);
+    Contexto contexto;
+    const TAnagrama::TPalabras palabras{{{"ELEFANTES", "ELEFANTES", "ANIMALES"},
+                                        {"FRAMBUESA", "FRAMBUESA", "FRUTAS"},
+                                        {"ARGENTINA", "ARGENTINA", "PAISES"}}};
+    TfmAnag ventana(contexto.c, palabras, 100000, true);
+    // A hint shown, the three rows still to solve.
+    Clic(ventana, "pgPista");
+    if (ventana.Juego().Pista().Tipo == TAnagrama::kSinPista) state.SkipWithError("the click gave no hint");
+    for (auto _ : state) {
+        ventana.PintarBuffer();
+        benchmark::DoNotOptimize(ventana.Buffer().constBits());
+    }
+}
+BENCHMARK(BM_RepintarOrdenar)->Unit(benchmark::kMicrosecond);
+
+// A board of 14 pairs, each of its words twice.
+TParejas::TTablero Tablero() {
+    TParejas::TTablero t;
+    for (std::size_t c = 0; c < TParejas::kColumnas; ++c)
+        for (std::size_t f = 0; f < TParejas::kFilas; ++f) t[c][f] = "PALABRA" + std::to_string((c % 2) * 7 + f);
+    return t;
+}
+
+// A pair found at the bottom of two columns leaves the board, and the window
+// draws the tiles that dropped, with a tile uncovered.
+void BM_CaidaDePar(benchmark::State& state) {
+    Contexto contexto;
+    TfmPares ventana(contexto.c, {Tablero(), "PALABRAS"}, 150000, false);
+    // The window shows a tile uncovered, as after the first click of a try.
+    auto* pg = ventana.findChild<components::TPaintGrid*>(QStringLiteral("pg"));
+    const QPointF celda = QRectF(pg->CellRect(0, 0)).center();
+    QMouseEvent presion(QEvent::MouseButtonPress, celda, pg->mapToGlobal(celda), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(pg, &presion);
+    if (ventana.Juego().Primera().Vacia()) state.SkipWithError("the click uncovered nothing");
+    for (auto _ : state) {
+        state.PauseTiming();
+        TParejas juego(Tablero(), "PALABRAS", 150000, false, {});
+        state.ResumeTiming();
+        juego.Pulsar(0, 6);
+        juego.Pulsar(2, 6);
+        juego.Retirar();
+        benchmark::DoNotOptimize(juego.Tablero());
+        ventana.PintarBuffer();
+        benchmark::DoNotOptimize(ventana.Buffer().constBits());
+    }
+}
+BENCHMARK(BM_CaidaDePar)->Unit(benchmark::kMicrosecond);
+
+// The preview moves to the next cell under the mouse and the frame is drawn,
+// on a grid with six words placed.
+void BM_VistaArmar(benchmark::State& state) {
+    Contexto contexto;
+    const std::vector<std::string> cola{"ELEFANTE", "GATO", "PERRO", "LORO", "OSO", "VACA", "HIPOPOTAMO"};
+    const TArmado::TEspeciales especiales{{{0, 0}, {2, 1}, {4, 2}, {6, 3}, {8, 4}, {10, 5}, {11, 7}}};
+    TfmArmar ventana(contexto.c, cola, especiales, 1000);
+    auto* pg = ventana.findChild<components::TPaintGrid*>(QStringLiteral("pg"));
+    auto mover = [&](int columna, int fila) {
+        const QPointF p = QRectF(pg->CellRect(static_cast<std::uint16_t>(columna), static_cast<std::uint16_t>(fila))).center();
+        QMouseEvent m(QEvent::MouseMove, p, pg->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pg, &m);
+    };
+    for (int fila = 0; fila < 6; ++fila) {
+        mover(5, fila);
+        QKeyEvent espacio(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(&ventana, &espacio);
+    }
+    if (ventana.Juego().Total() == 0) state.SkipWithError("no word was placed");
+    int paso = 0;
+    for (auto _ : state) {
+        mover(3 + paso % 6, 6);
+        ++paso;
+        ventana.PintarBuffer();
+        benchmark::DoNotOptimize(ventana.Buffer().constBits());
+    }
+}
+BENCHMARK(BM_VistaArmar)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameDeRotura(benchmark::State& state) {
     data::RandSeed(1);

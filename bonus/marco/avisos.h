@@ -9,9 +9,12 @@ namespace bonus {
 
 // The main window's sounds the games play, "W:n" of the resource container.
 enum TSonidoSubjuego : int {
-    kSonidoError = 0,   // a miss, the shuffled list, the action button
-    kSonidoClic = 2,    // a letter found, a second gone, a word moved
-    kSonidoPremio = 4,  // the game won, looping
+    kSonidoError = 0,    // a miss, the shuffled list, the action button, a hint, a pair found
+    kSonidoPalabra = 1,  // the next word to place
+    kSonidoClic = 2,     // a letter found, a second gone, a word or letter moved, a tile uncovered
+    kSonidoPares = 3,    // every pair found, looping
+    kSonidoPremio = 4,   // the game won or over, looping
+    kSonidoOrdenada = 6, // a word put in order
 };
 
 struct TAvisos {

@@ -6,8 +6,8 @@
 
 namespace bonus {
 
-int ElegirSubjuego(int bonus, int disponibles, int& ultimo) {
-    const unsigned habilitados = static_cast<unsigned>(bonus & disponibles & 0x1F);
+int ElegirSubjuego(int bonus, int& ultimo) {
+    const unsigned habilitados = static_cast<unsigned>(bonus & 0x1F);
     if (habilitados == 0) return -1;
     if (std::has_single_bit(habilitados)) return std::countr_zero(habilitados);
     // Two games or more: one of them always differs from the last.

@@ -12,10 +12,10 @@ enum TSubjuego : int {
     kArmar = 4,    // build the puzzle
 };
 
-// The game to open, or -1 for none. Only the five low bits of bonus count,
-// and of those only the games in disponibles. With one game left, that game;
-// with more, a random one other than ultimo, which then becomes ultimo. Since
-// ultimo starts at 0, the first random choice is never guess the word.
-int ElegirSubjuego(int bonus, int disponibles, int& ultimo);
+// The game to open, or -1 for none. Only the five low bits of bonus count.
+// With one game enabled, that game; with more, a random one other than
+// ultimo, which then becomes ultimo. Since ultimo starts at 0, the first
+// random choice is never guess the word.
+int ElegirSubjuego(int bonus, int& ultimo);
 
 } // namespace bonus

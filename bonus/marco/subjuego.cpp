@@ -91,6 +91,10 @@ void TfmSubjuego::closeEvent(QCloseEvent* event) {
     Volver();
 }
 
+void EnCapas(QPainter& canvas, const QRect& rect, const QString& texto, components::TColor fin) {
+    components::TextExtruded(canvas, rect, texto, fin, components::clBlack, 4, 1, 1);
+}
+
 QFont FuenteAlto(const QString& familia, int alto, bool negrita) {
     QFont f(familia);
     // The em of the usual faces is about seven eighths of their line.

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "bonus/marco/contexto.h"
+#include "components/graficos_color.h"
 #include "components/paintgrid.h"
 
 #include <QDialog>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QSize>
 
@@ -68,6 +70,10 @@ private:
     TMarco marco_;
     QImage buffer_;
 };
+
+// Text in four layers, one pixel up and left of the last, shaded from black
+// to fin: the games' captions and buttons.
+void EnCapas(QPainter& canvas, const QRect& rect, const QString& texto, components::TColor fin);
 
 // A font for text whose lines are alto pixels high, ascent and descent
 // together, as the games' layouts measure text.

@@ -28,10 +28,6 @@ constexpr components::TColor kEtiqueta = components::RGB(128, 0, 0);
 
 const TMarco kMarco{{418, 398}, 14, QRect(276, 364, 137, 25), QRect(8, 364, 85, 25), 0};
 
-void EnCapas(QPainter& p, const QRect& r, const QString& texto) {
-    components::TextExtruded(p, r, texto, kFinCapas, components::clBlack, 4, 1, 1);
-}
-
 } // namespace
 
 std::unique_ptr<TfmSubjuego> TfmMem::Crear(const TContextoSubjuego& contexto, std::int32_t premio, bool apertura) {
@@ -129,7 +125,7 @@ void TfmMem::Dibujar(QImage& buffer) {
                                     "orden de una lista de palabras."),
                                   juego_.Segundos()));
             p.setFont(arial20);
-            EnCapas(p, kBoton, TextoQt(_("Empezar")));
+            EnCapas(p, kBoton, TextoQt(_("Empezar")), kFinCapas);
             break;
         case TMemoria::kMemorizando:
             p.setFont(arial15);
@@ -138,7 +134,7 @@ void TfmMem::Dibujar(QImage& buffer) {
                 QString::asprintf(_("Te quedan %d segundos para memorizar\r\nel orden de la lista."), juego_.Segundos()));
             DibujarLista(p, juego_.Correcta());
             p.setFont(arial20);
-            EnCapas(p, kBoton, TextoQt(_("Ya está")));
+            EnCapas(p, kBoton, TextoQt(_("Ya está")), kFinCapas);
             DibujarCuentaAtras(p);
             break;
         case TMemoria::kOrdenando:
@@ -148,7 +144,7 @@ void TfmMem::Dibujar(QImage& buffer) {
                 TextoQt(_("Arrastrando las palabras, ordena la lista lo mejor que puedas, y presioná el botón LISTO")));
             DibujarLista(p, juego_.Lista());
             p.setFont(arial20);
-            EnCapas(p, kBoton, TextoQt(_("Listo")));
+            EnCapas(p, kBoton, TextoQt(_("Listo")), kFinCapas);
             break;
         case TMemoria::kResultado: {
             p.setFont(FuenteAlto(QStringLiteral("Arial"), 18));
@@ -159,18 +155,18 @@ void TfmMem::Dibujar(QImage& buffer) {
             components::TextCenteredWrapped(p, kTexto, texto);
             p.setFont(FuenteAlto(QStringLiteral("Arial"), kTitulo.height()));
             EnCapas(p, kTitulo,
-                    juego_.Excelente() ? TextoQt(_("¡¡EXCELENTE!!")) : TextoQt(_("LO SIENTO")));
+                    juego_.Excelente() ? TextoQt(_("¡¡EXCELENTE!!")) : TextoQt(_("LO SIENTO")), kFinCapas);
             DibujarLista(p, juego_.Lista());
             break;
         }
         }
         if (juego_.Fase() != TMemoria::kResultado) {
             p.setFont(FuenteAlto(QStringLiteral("Arial"), kTitulo.height()));
-            EnCapas(p, kTitulo, TextoQt(_("¡RECORDA LA LISTA!")));
+            EnCapas(p, kTitulo, TextoQt(_("¡RECORDA LA LISTA!")), kFinCapas);
         }
         p.setFont(arial15);
-        EnCapas(p, RectVolver(), TextoQt(_("Volver a la Sopa")));
-        EnCapas(p, RectAyuda(), TextoQt(_("Ayuda")));
+        EnCapas(p, RectVolver(), TextoQt(_("Volver a la Sopa")), kFinCapas);
+        EnCapas(p, RectAyuda(), TextoQt(_("Ayuda")), kFinCapas);
     }
     if (juego_.Fase() != TMemoria::kResultado) gamma_.Bevel(buffer, kBoton, 2, false);
     if (celdaActiva_ < TMemoria::kPalabras)

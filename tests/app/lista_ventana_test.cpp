@@ -85,6 +85,8 @@ TEST_F(ListaVentana, ElBotonDerechoRealzaLaPrimeraLetraYAceleraElReloj) {
     EXPECT_EQ(w->PistaLetra, w->Sopa->Palabras()[0].Texto.front());
     Mover(w->pg, w->pg->IndexRect(3).center());
     EXPECT_EQ(w->PistaLetra, 0);
+    // No button stays held for the tests that follow.
+    QTest::mouseRelease(w->pg, Qt::RightButton, {}, w->pg->IndexRect(3).center());
 }
 
 TEST_F(ListaVentana, ElDobleClicTachaSinPremioYLaUltimaGana) {

@@ -4,12 +4,18 @@
 #include "ventana_prueba.h"
 
 #include "bonus/adivinar/fmadivinar.h"
+#include "bonus/armar/fmarmar.h"
+#include "bonus/marco/eleccion.h"
+#include "bonus/ordenar/fmordenar.h"
+#include "bonus/pares/fmpares.h"
 #include "bonus/recordar/fmrecordar.h"
 #include "data/globales.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -70,6 +76,10 @@ Jugador::Jugada Fallar(std::int32_t& premio) {
 
 class Subjuego : public VentanaPrueba {
 protected:
+    void SetUp() override {
+        VentanaPrueba::SetUp();
+        data::Puntos = 0; // the score is the program's, whichever test ran before
+    }
     // Words of 6 to 13 letters for guess the word, and 20 without blanks for
     // remember the list.
     void TemarioDeBonus(const std::string& opciones) {
@@ -78,6 +88,18 @@ protected:
                                            "[ANIMALES]\r\nGATO\r\nPERRO\r\nLORO\r\nPATO\r\nOSO\r\nVACA\r\n"
                                            "[COLORES]\r\nROJO\r\nAZUL\r\nVERDE\r\nGRIS\r\nROSA\r\nOCRE\r\n"
                                            "[PAISES]\r\nPERU\r\nCHILE\r\nCUBA\r\n");
+    }
+    // Words for every game: long ones in three categories, twenty-four in all,
+    // on a board of 12.
+    void TemarioDeTodos(const std::string& opciones) {
+        carpeta.Escribir("Prueba.tsl",
+                         "[_Opciones]\r\nTamanoSopa=12\r\nUsaTmp=0\r\nOcultarPal=0\r\n" + opciones +
+                             "[ANIMALES]\r\nELEFANTES\r\nHIPOPOTAMO\r\nCOCODRILO\r\nGATO\r\nPERRO\r\nLORO\r\n"
+                             "PATO\r\nVACA\r\n"
+                             "[FRUTAS]\r\nFRAMBUESA\r\nMANZANAS\r\nPERA\r\nKIWI\r\nUVA\r\nLIMA\r\nMANGO\r\n"
+                             "HIGO\r\n"
+                             "[PAISES]\r\nARGENTINA\r\nALEMANIA\r\nPERU\r\nCUBA\r\nCHILE\r\nIRAN\r\nMALI\r\n"
+                             "FIJI\r\n");
     }
     static void EnJuegoYConReloj(app::TfmPrincipal& w) {
         EXPECT_EQ(w.jgSopa->Estado(), tejJugar);
@@ -132,14 +154,26 @@ TEST_F(Subjuego, TheHiddenWordOpensAGameAtTheFullStakeAndALossAddsNothing) {
 }
 
 TEST_F(Subjuego, WithoutSuitableWordsTheGameSaysSoAndTheRoundGoesOn) {
+    // Lines of twelve letters and more: a round on a board of 20, but no
+    // tile for the pairs and no word to place in build the puzzle.
+    const std::string largas = "[_Opciones]\r\nTamanoSopa=20\r\nUsaTmp=0\r\nOcultarPal=0\r\nBonus=%\r\n"
+                               "[ANIMALES]\r\nHIPOPOTAMOGRANDE\r\nCOCODRILOVERDE\r\nELEFANTEAFRICANO\r\n"
+                               "RINOCERONTEBLANCO\r\nGUACAMAYOROJO\r\n";
     struct Caso {
-        const char* bonus;
+        std::string temario;
         const char* mensaje;
     };
-    for (const Caso& c : {Caso{"Bonus=1\r\n", "No se encuentran palabras apropiadas para adivinar"},
-                          Caso{"Bonus=4\r\n", "No se encuentran suficientes palabras para recordar"}}) {
+    const Caso casos[] = {
         // Short words only, twelve of them.
-        carpeta.Escribir("Prueba.tsl", Temario(std::string("UsaTmp=0\r\nOcultarPal=0\r\n") + c.bonus));
+        {Temario("UsaTmp=0\r\nOcultarPal=0\r\nBonus=1\r\n"), "No se encuentran palabras apropiadas para adivinar"},
+        {Temario("UsaTmp=0\r\nOcultarPal=0\r\nBonus=2\r\n"), "No se encuentran palabras apropiadas para ordenar"},
+        {Temario("UsaTmp=0\r\nOcultarPal=0\r\nBonus=4\r\n"), "No se encuentran suficientes palabras para recordar"},
+        {std::string(largas).replace(largas.find('%'), 1, "8"), "No se encuentran palabras apropiadas para formar pares"},
+        {std::string(largas).replace(largas.find('%'), 1, "16"),
+         "No se encuentran palabras apropiadas para armar la sopa"},
+    };
+    for (const Caso& c : casos) {
+        carpeta.Escribir("Prueba.tsl", c.temario);
         auto w = Abrir();
         Jugador jugador({});
         Contestador cajas;
@@ -152,10 +186,127 @@ TEST_F(Subjuego, WithoutSuitableWordsTheGameSaysSoAndTheRoundGoesOn) {
     }
 }
 
-TEST_F(Subjuego, DeveloperKeysOpenRememberTheListFirst) {
-    // Every game enabled; remember the list needs twenty words.
-    TemarioDeBonus("OcultarPal=0\r\n");
+// Order the letters: every row put in order by dragging its letters.
+Jugador::Jugada Ordenar(std::int32_t& premio) {
+    return [&premio](bonus::TfmSubjuego& v) {
+        auto& anag = dynamic_cast<bonus::TfmAnag&>(v);
+        premio = anag.Juego().Premio();
+        const char* filas[] = {"pg0", "pg1", "pg2"};
+        for (int w = 0; w < 3; ++w) {
+            auto* fila = v.findChild<components::TPaintGrid*>(QString::fromLatin1(filas[w]));
+            const std::string palabra = data::AnsiMayusculas(anag.Juego().Palabra(w));
+            for (std::size_t i = 0; i < palabra.size(); ++i) {
+                const std::string orden = data::AnsiMayusculas(anag.Juego().Orden(w));
+                if (orden[i] == palabra[i]) continue;
+                const auto k = static_cast<std::uint16_t>(orden.find(palabra[i], i + 1));
+                const QPoint desde = fila->IndexRect(k).center();
+                const QPoint hasta = fila->IndexRect(static_cast<std::uint16_t>(i)).center();
+                QTest::mousePress(fila, Qt::LeftButton, {}, desde);
+                QTest::mouseMove(fila, hasta);
+                QTest::mouseRelease(fila, Qt::LeftButton, {}, hasta);
+            }
+        }
+        QTest::keyClick(&v, Qt::Key_Escape);
+    };
+}
+
+// Find the pairs: every pair found at the first try, read from the board.
+Jugador::Jugada Emparejar(std::int32_t& premio) {
+    return [&premio](bonus::TfmSubjuego& v) {
+        auto& pares = dynamic_cast<bonus::TfmPares&>(v);
+        premio = pares.Juego().Premio();
+        auto* pg = v.findChild<components::TPaintGrid*>(QStringLiteral("pg"));
+        auto clic = [pg](int c, int f) {
+            QTest::mouseClick(pg, Qt::LeftButton, {}, pg->CellRect(static_cast<std::uint16_t>(c), static_cast<std::uint16_t>(f)).center());
+        };
+        while (!pares.Juego().Fin()) {
+            // The first tile left and another one with its word.
+            const bonus::TParejas::TTablero t = pares.Juego().Tablero();
+            std::vector<std::pair<int, int>> fichas;
+            for (int c = 0; c < bonus::TParejas::kColumnas; ++c)
+                for (int f = 0; f < bonus::TParejas::kFilas; ++f)
+                    if (!t[c][f].empty()) fichas.push_back({c, f});
+            const auto [c, f] = fichas[0];
+            const auto par = std::find_if(fichas.begin() + 1, fichas.end(),
+                                          [&](const auto& o) { return t[o.first][o.second] == t[c][f]; });
+            clic(c, f);
+            clic(par->first, par->second);
+        }
+        clic(0, 0); // a click on the finished board leaves
+    };
+}
+
+// Build the puzzle: the first word placed where the mouse points (moved on
+// the window, as the pointer would), then Esc and Yes.
+Jugador::Jugada Armar(std::int32_t& premio, std::int32_t& total) {
+    return [&premio, &total](bonus::TfmSubjuego& v) {
+        auto& armar = dynamic_cast<bonus::TfmArmar&>(v);
+        premio = armar.Juego().Premio();
+        auto* pg = v.findChild<components::TPaintGrid*>(QStringLiteral("pg"));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&v));
+        QTest::mouseMove(v.windowHandle(), pg->CellBoundsAt(6, 3).center());
+        QTest::mouseMove(v.windowHandle(), pg->CellBoundsAt(6, 4).center());
+        QTest::keyClick(&v, Qt::Key_Space);
+        total = armar.Juego().Total();
+        QTest::keyClick(&v, Qt::Key_Escape);
+    };
+}
+
+TEST_F(Subjuego, TheOtherGamesOpenFromARoundAndTheirPointsReachTheScore) {
+    auto abrir = [&](const char* bonus) {
+        TemarioDeTodos(bonus);
+        return Abrir();
+    };
+    {
+        auto w = abrir("Bonus=2\r\n");
+        std::int32_t premio = 0;
+        Jugador jugador({Ordenar(premio)});
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        EXPECT_EQ(jugador.Abiertos(), 1);
+        EXPECT_EQ(premio, 50000);
+        EXPECT_EQ(data::Puntos, 3 * 50000);
+        EnJuegoYConReloj(*w);
+    }
+    {
+        auto w = abrir("Bonus=8\r\n");
+        std::int32_t premio = 0;
+        Jugador jugador({Emparejar(premio)});
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        EXPECT_EQ(jugador.Abiertos(), 1);
+        EXPECT_EQ(premio, 75000);
+        EXPECT_EQ(data::Puntos, 75000 + 14 * 4500);
+        EnJuegoYConReloj(*w);
+    }
+    {
+        auto w = abrir("Bonus=16\r\n");
+        std::int32_t premio = 0, total = 0;
+        Jugador jugador({Armar(premio, total)});
+        Contestador si({components::trYes});
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        EXPECT_EQ(jugador.Abiertos(), 1);
+        EXPECT_EQ(premio, 500);
+        EXPECT_GE(total, 4 * 500);
+        EXPECT_EQ(data::Puntos, total);
+        ASSERT_EQ(si.Textos().size(), 1u);
+        EnJuegoYConReloj(*w);
+    }
+}
+
+// The game that opened and its stake.
+std::pair<int, std::int32_t> Identificar(bonus::TfmSubjuego& v) {
+    if (auto* g = dynamic_cast<bonus::TfmAdi*>(&v)) return {bonus::kAdivinar, g->Juego().Premio()};
+    if (auto* g = dynamic_cast<bonus::TfmAnag*>(&v)) return {bonus::kOrdenar, g->Juego().Premio()};
+    if (auto* g = dynamic_cast<bonus::TfmMem*>(&v)) return {bonus::kRecordar, g->Juego().Premio()};
+    if (auto* g = dynamic_cast<bonus::TfmPares*>(&v)) return {bonus::kPares, g->Juego().Premio()};
+    if (auto* g = dynamic_cast<bonus::TfmArmar*>(&v)) return {bonus::kArmar, g->Juego().Premio()};
+    return {-1, 0};
+}
+
+TEST_F(Subjuego, DeveloperKeysOpenRememberTheListAndTheLauncher) {
+    // Every game enabled.
+    TemarioDeTodos("");
     auto w = Abrir();
+    int juego = -1;
     std::int32_t premio = 0;
     bool apertura = false;
     auto recordar = [&](bonus::TfmSubjuego& v) {
@@ -164,7 +315,11 @@ TEST_F(Subjuego, DeveloperKeysOpenRememberTheListFirst) {
         apertura = mem.Apertura();
         QTest::keyClick(&v, Qt::Key_Escape);
     };
-    Jugador jugador({recordar, recordar});
+    auto cualquiera = [&](bonus::TfmSubjuego& v) {
+        std::tie(juego, premio) = Identificar(v);
+        QTest::keyClick(&v, Qt::Key_Escape);
+    };
+    Jugador jugador({recordar, cualquiera});
     Contestador si({components::trYes, components::trYes});
     // Nothing happens outside the developer mode.
     QTest::keyClick(w.get(), Qt::Key_F3);
@@ -177,13 +332,15 @@ TEST_F(Subjuego, DeveloperKeysOpenRememberTheListFirst) {
     EXPECT_EQ(jugador.Abiertos(), 1);
     EXPECT_EQ(premio, 1000);
     EXPECT_TRUE(apertura);
-    // The first random choice is never guess the word.
+    // The launcher, at the full stake; its first random choice is never
+    // guess the word.
     QTest::keyClick(w.get(), Qt::Key_F11);
     EXPECT_EQ(jugador.Abiertos(), 2);
-    EXPECT_EQ(premio, 3000);
-    EXPECT_FALSE(apertura);
+    const std::int32_t completos[] = {20000, 100000, 3000, 150000, 1000};
+    ASSERT_GT(juego, bonus::kAdivinar);
+    EXPECT_EQ(premio, completos[juego]) << juego;
     EXPECT_EQ(si.Textos().size(), 2u);
-    EXPECT_EQ(data::Puntos, 0);
+    EXPECT_EQ(data::Puntos, 0) << juego;
     EXPECT_TRUE(w->jgSopa->Activo());
 }
 

@@ -1,5 +1,4 @@
 // Which bonus game the launcher opens.
-#include "bonus/catalogo.h"
 #include "bonus/marco/eleccion.h"
 #include "data/azar.h"
 
@@ -15,23 +14,23 @@ constexpr int kTodos = 31;
 
 TEST(ElegirSubjuego, OneGameOrNoneByTheEnabledBits) {
     struct Caso {
-        int bonus, disponibles, esperado;
+        int bonus, esperado;
     };
     const Caso casos[] = {
-        {0, kTodos, -1},
-        {4, kTodos, 2},   // one game, every time
-        {16, kTodos, 4},
-        {32, kTodos, -1}, // a sixth game does not exist: only five bits count
-        {33, kTodos, 0},  // 32 + guess the word: guess the word alone
-        {-1 & ~30, kTodos, 0}, // a negative value: its five low bits say guess the word
-        {2, 5, -1},       // order the letters enabled but not in this version
-        {3, 5, 0},
+        {0, -1},
+        {2, 1}, // one game, every time
+        {4, 2},
+        {8, 3},
+        {16, 4},
+        {32, -1},       // a sixth game does not exist: only five bits count
+        {33, 0},        // 32 + guess the word: guess the word alone
+        {-1 & ~30, 0},  // a negative value: its five low bits say guess the word
     };
     data::RandSeed(3);
     for (const Caso& c : casos) {
         for (int i = 0; i < 3; ++i) {
             int ultimo = 2;
-            EXPECT_EQ(ElegirSubjuego(c.bonus, c.disponibles, ultimo), c.esperado) << c.bonus;
+            EXPECT_EQ(ElegirSubjuego(c.bonus, ultimo), c.esperado) << c.bonus;
             // A game chosen without a draw is not remembered.
             EXPECT_EQ(ultimo, 2) << c.bonus;
         }
@@ -45,7 +44,7 @@ TEST(ElegirSubjuego, NeverTheSameGameTwiceInARowWhenSeveralAreEnabled) {
         int anterior = -1;
         std::set<int> vistos;
         for (int i = 0; i < 300; ++i) {
-            const int juego = ElegirSubjuego(bonus, kTodos, ultimo);
+            const int juego = ElegirSubjuego(bonus, ultimo);
             ASSERT_GE(juego, 0);
             EXPECT_TRUE(bonus & (1 << juego)) << bonus << " " << juego;
             EXPECT_NE(juego, anterior) << bonus;
@@ -61,17 +60,8 @@ TEST(ElegirSubjuego, TheFirstRandomChoiceIsNeverGuessTheWord) {
     for (std::uint32_t semilla = 1; semilla <= 200; ++semilla) {
         data::RandSeed(semilla);
         int ultimo = 0; // as the main window starts
-        EXPECT_NE(ElegirSubjuego(kTodos, kTodos, ultimo), bonus::kAdivinar) << semilla;
+        EXPECT_NE(ElegirSubjuego(kTodos, ultimo), bonus::kAdivinar) << semilla;
     }
-}
-
-TEST(SubjuegosDisponibles, GuessTheWordAndRememberTheList) {
-    EXPECT_EQ(bonus::SubjuegosDisponibles(), (1 << bonus::kAdivinar) | (1 << bonus::kRecordar));
-    // With every game enabled only those two open, in turn.
-    data::RandSeed(5);
-    int ultimo = 0;
-    for (int esperado : {bonus::kRecordar, bonus::kAdivinar, bonus::kRecordar, bonus::kAdivinar})
-        EXPECT_EQ(ElegirSubjuego(kTodos, bonus::SubjuegosDisponibles(), ultimo), esperado);
 }
 
 } // namespace

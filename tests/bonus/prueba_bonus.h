@@ -1,8 +1,10 @@
 // What the bonus-game tests share: a program folder holding one topic set,
-// and a game context whose sounds, points and questions the test can see.
+// a game context whose sounds, points and questions the test can see, and
+// the mouse on a window's input areas.
 #pragma once
 
 #include "bonus/marco/contexto.h"
+#include "components/paintgrid.h"
 #include "data/azar.h"
 #include "data/cifrado.h"
 #include "data/globales.h"
@@ -10,12 +12,37 @@
 #include "support/carpeta_temporal.h"
 
 #include <QString>
+#include <QTest>
 
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+
+// An input area of a game window, by name.
+inline components::TPaintGrid* Area(QWidget& ventana, const char* nombre) {
+    return ventana.findChild<components::TPaintGrid*>(QString::fromLatin1(nombre));
+}
+
+inline QPoint CentroCelda(components::TPaintGrid& grid, int celda) {
+    return grid.IndexRect(static_cast<std::uint16_t>(celda)).center();
+}
+
+inline void Clic(QWidget& ventana, const char* area, Qt::MouseButton boton = Qt::LeftButton) {
+    components::TPaintGrid* a = Area(ventana, area);
+    ASSERT_TRUE(a) << area;
+    QTest::mouseClick(a, boton, {}, a->rect().center());
+}
+
+// Pixels of exactly this colour inside rect of the window's picture.
+inline int Pixeles(const QImage& imagen, const QRect& rect, QColor color) {
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (imagen.pixelColor(x, y) == color) ++n;
+    return n;
+}
 
 class PruebaBonus : public ::testing::Test {
 protected:
@@ -54,4 +81,15 @@ protected:
     std::int64_t puntos = 0;
     std::vector<QString> preguntas;
     std::deque<bool> respuestas; // to the leave question; No when none is left
+
+    // Leaving before the end: Esc answered No keeps the window, "Volver a la
+    // Sopa" answered Yes closes it.
+    void SalirDudando(QWidget& ventana) {
+        respuestas = {false, true};
+        QTest::keyClick(&ventana, Qt::Key_Escape);
+        EXPECT_TRUE(ventana.isVisible());
+        Clic(ventana, "pgVolver");
+        EXPECT_FALSE(ventana.isVisible());
+        EXPECT_EQ(preguntas.size(), 2u);
+    }
 };

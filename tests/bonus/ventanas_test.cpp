@@ -1,4 +1,5 @@
-// Both game windows played with real mouse and key events.
+// The windows of guess the word and remember the list played with real mouse
+// and key events.
 #include "prueba_bonus.h"
 
 #include "bonus/adivinar/fmadivinar.h"
@@ -18,27 +19,6 @@ using bonus::TfmAdi;
 using bonus::TfmMem;
 using bonus::TMemoria;
 using components::TPaintGrid;
-
-TPaintGrid* Area(QWidget& ventana, const char* nombre) {
-    return ventana.findChild<TPaintGrid*>(QString::fromLatin1(nombre));
-}
-
-QPoint CentroCelda(TPaintGrid& grid, int celda) { return grid.IndexRect(static_cast<std::uint16_t>(celda)).center(); }
-
-void Clic(QWidget& ventana, const char* area) {
-    TPaintGrid* a = Area(ventana, area);
-    ASSERT_TRUE(a) << area;
-    QTest::mouseClick(a, Qt::LeftButton, {}, a->rect().center());
-}
-
-// Pixels of exactly this colour inside rect of the window's picture.
-int Pixeles(const QImage& imagen, const QRect& rect, QColor color) {
-    int n = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (imagen.pixelColor(x, y) == color) ++n;
-    return n;
-}
 
 class VentanaAdivinar : public PruebaBonus {
 protected:
@@ -226,12 +206,7 @@ TEST_F(VentanaRecordar, LeavingBeforeHandingInAsksAndAddsNothing) {
     Clic(*w, "btn");
     Clic(*w, "btn");
     PonerEnOrden(*w);
-    respuestas = {false, true};
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    Clic(*w, "pgVolver");
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(preguntas.size(), 2u);
+    SalirDudando(*w);
     EXPECT_EQ(puntos, 0);
 }
 

@@ -3,13 +3,15 @@
 // seconds. Every action goes through the window's own input path (key and
 // mouse events on its widgets): new rounds with F5, words found, misses,
 // pauses and resumes, rounds won, rounds lost when the clock runs out, names
-// typed into the high-score table, and the message boxes answered.
+// typed into the high-score table, the bonus games left as they open, and the
+// message boxes answered.
 //
 // A round follows one of the plans below, by turn. Each plan is a list of
 // actions taken one every few ticks; a new kind of action (say, opening a
 // bonus game and leaving it) is one more enumerator and one more case in
 // Actuar.
 #include "app/principal.h"
+#include "bonus/marco/subjuego.h"
 #include "components/msgdlg_form.h"
 #include "data/azar.h"
 #include "data/textos.h"
@@ -65,7 +67,10 @@ class Soak {
 public:
     Soak(app::TfmPrincipal& w, int segundos, std::FILE* log) : w_(w), segundos_(segundos), log_(log) {
         reloj_.start();
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Paso(); });
+        // Each step runs apart from the tick, so that the timer keeps ticking
+        // while a step waits in a modal window (a bonus game, a message box)
+        // and the next step can answer it.
+        QObject::connect(&timer_, &QTimer::timeout, [this] { QTimer::singleShot(0, [this] { Paso(); }); });
         timer_.start(40);
     }
 
@@ -83,6 +88,10 @@ private:
                          rondas_, encontradas_, nombres_, rssBase_, RssKb(), rssMax_);
             std::fflush(log_);
             QApplication::exit(0);
+            return;
+        }
+        if (auto* juego = qobject_cast<bonus::TfmSubjuego*>(QApplication::activeModalWidget())) {
+            QTest::keyClick(juego, Qt::Key_Escape); // leave a bonus game; its question is answered below
             return;
         }
         if (auto* caja = qobject_cast<components::TMsgForm*>(QApplication::activeModalWidget())) {

@@ -1,0 +1,43 @@
+// "¡ENCONTRA LOS PARES!": the window of the find-the-pairs game.
+#pragma once
+
+#include "bonus/marco/subjuego.h"
+#include "bonus/pares/parejas.h"
+#include "components/graficos_bitmap.h"
+
+#include <memory>
+
+namespace bonus {
+
+class TfmPares : public TfmSubjuego {
+    Q_OBJECT
+
+public:
+    // How long a pair found stays shown, the window taking no input.
+    static constexpr int kPausaPar = 500;
+
+    // Builds the board first: throws ESinPalabras when the topic set has no
+    // category to fill it, before any window exists. premio: the starting
+    // score.
+    static std::unique_ptr<TfmSubjuego> Crear(const TContextoSubjuego& contexto, std::int32_t premio, bool apertura);
+
+    TfmPares(const TContextoSubjuego& contexto, const TParejas::TEleccion& eleccion, std::int32_t premio,
+             bool apertura);
+
+    const TParejas& Juego() const { return juego_; }
+    bool Terminado() const override { return juego_.Fin(); }
+
+protected:
+    void Dibujar(QImage& buffer) override;
+
+private:
+    void Pulsar(int columna, int fila);
+    void DibujarFichas(QImage& buffer);
+    void DibujarPanel(QPainter& p);
+
+    TParejas juego_;
+    components::TPaintGrid* pg_ = nullptr;
+    components::TGamma gamma_;
+};
+
+} // namespace bonus
