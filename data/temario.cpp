@@ -1,9 +1,11 @@
 #include "data/temario.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/azar.h"
 #include "data/cp1252.h"
+#include "data/rutas.h"
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
 #include "data/traduccion.h"
@@ -15,7 +17,14 @@ std::string Clave(Cifrado c) { return Descifrado(c); }
 
 } // namespace
 
-std::string NombreTemarioOriginal() { return Utf8ToCp1252(_("Original")); }
+std::string NombreTemarioOriginal() {
+    // The catalog names the topic set of its language ("English"); a language
+    // without one of its own plays the Spanish set.
+    const std::string propio = Utf8ToCp1252(_("Original"));
+    std::error_code error;
+    if (propio != "Original" && !std::filesystem::exists(RutaTemario(propio), error)) return "Original";
+    return propio;
+}
 
 TLineas Categorias(TDalIniFile& ini) {
     TLineas secciones, categorias;

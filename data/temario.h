@@ -53,7 +53,8 @@ inline constexpr int kTiempoMinimoMin = 20, kTiempoMinimoMax = 300;
 inline constexpr int kMinPalMin = 1, kMinPalMax = 50;
 inline constexpr int kMaxPalMin = 1, kMaxPalMax = 60;
 
-// The default topic set's name, "Original" through the catalog, in Windows-1252.
+// The default topic set's name, "Original" through the catalog (the topic set
+// of the texts' language when there is one), in Windows-1252.
 std::string NombreTemarioOriginal();
 
 // Category names: every section not starting with '_', in file order.

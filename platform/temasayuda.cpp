@@ -1,5 +1,9 @@
 #include "platform/temasayuda.h"
 
+#include "data/traduccion.h"
+
+#include <QFile>
+
 namespace platform {
 
 namespace {
@@ -18,7 +22,16 @@ constexpr TemaAyuda kTemas[] = {
     {18, "arma.html"},       // build the puzzle
 };
 
-QUrl Pagina(const char* nombre) { return QUrl(QStringLiteral("qrc:/ayuda/") + QLatin1String(nombre)); }
+// The page in the language of the texts when the help file has it
+// (":/ayuda/en/juego.html"), else the Spanish one.
+QUrl Pagina(const char* nombre) {
+    const QString idioma = QString::fromStdString(data::IdiomaTextos());
+    if (idioma != QLatin1String("es")) {
+        const QString traducida = QStringLiteral("/ayuda/") + idioma + QLatin1Char('/') + QLatin1String(nombre);
+        if (QFile::exists(QLatin1Char(':') + traducida)) return QUrl(QStringLiteral("qrc") + traducida);
+    }
+    return QUrl(QStringLiteral("qrc:/ayuda/") + QLatin1String(nombre));
+}
 
 } // namespace
 

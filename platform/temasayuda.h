@@ -1,5 +1,7 @@
 // The topics of the help file by context number. The help file is a binary Qt
-// resource whose pages live under ":/ayuda".
+// resource whose pages live under ":/ayuda", the English ones under
+// ":/ayuda/en"; a page is shown in the language of the texts when it exists
+// in it.
 #pragma once
 
 #include <QString>
