@@ -169,8 +169,8 @@ void TPantallas::DibujarFondo(QPainter& canvas, QImage& fondo, int k, int ox, in
 
 // ---- Title screen ----------------------------------------------------------
 
-void TPantallas::PrepararPresentacion(QImage& buffer, const QString& titulo, int elementos,
-                                      int categorias) {
+QStringList TPantallas::PrepararPresentacion(QImage& buffer, const QString& titulo, int elementos,
+                                             int categorias) {
     const int ancho = components::LogicalRect(buffer).width();
     const int alto = components::LogicalRect(buffer).height();
     // The title keeps to the upper half, clear of the count line above it and
@@ -198,10 +198,13 @@ void TPantallas::PrepararPresentacion(QImage& buffer, const QString& titulo, int
     letras1_.AddCentered(p, creditos[0], puntos, Renglon(buffer, alto * 6 / 10));
     letras1_.AddCentered(p, creditos[1], puntos, Renglon(buffer, alto * 7 / 10));
     letras2_.AddCentered(p, creditos[2], puntos, Renglon(buffer, alto * 8 / 10));
-    if (categorias > 0)
-        letras1_.AddText(QString::asprintf(_("%d elementos en %d categorías"), elementos, categorias),
-                         5, 5, 10, components::LogicalRect(buffer), p);
+    QStringList textos{QString(titulo).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified()};
+    if (categorias > 0) {
+        textos << QString::asprintf(_("%d elementos en %d categorías"), elementos, categorias);
+        letras1_.AddText(textos.back(), 5, 5, 10, components::LogicalRect(buffer), p);
+    }
     if (SonarEnBucle) SonarEnBucle(4);
+    return textos << creditos[0] << creditos[1] << creditos[2];
 }
 
 void TPantallas::DibujarPresentacion(QImage& buffer, std::uint16_t cuadro) {

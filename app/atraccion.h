@@ -13,6 +13,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -42,8 +43,9 @@ public:
     std::function<void(int sonido)> SonarEnBucle;
 
     // The title screen. titulo holds its line break; the count line shows
-    // only when there are categories.
-    void PrepararPresentacion(QImage& buffer, const QString& titulo, int elementos, int categorias);
+    // only when there are categories. Returns the screen's texts, for a
+    // screen reader.
+    QStringList PrepararPresentacion(QImage& buffer, const QString& titulo, int elementos, int categorias);
     void DibujarPresentacion(QImage& buffer, std::uint16_t cuadro);
 
     // The high-score table; posicionRecord is the slot just recorded, if any.

@@ -17,7 +17,8 @@ void TfmPrincipal::OnPresentacion() {
     pgCmd3->setVisible(false);
     pgcmd5->setVisible(false);
     // Before the topic set is loaded there are no categories, and no count line.
-    Pantallas->PrepararPresentacion(BackBuffer, TituloAplicacion, NumElementos, NumCategorias);
+    Anunciar(Pantallas->PrepararPresentacion(BackBuffer, TituloAplicacion, NumElementos, NumCategorias)
+                 .join(QStringLiteral(". ")));
     jgSopa->SetActivo(true);
 }
 

@@ -169,4 +169,11 @@ TEST_F(TecladoVentana, LaTecnologiaDeAsistenciaLeeTableroListaYGauge) {
     EXPECT_EQ(nueva->text(QAccessible::Name), QStringLiteral("Nueva Sopa (F5)"));
 }
 
+TEST_F(TecladoVentana, LaPantallaDeTituloDiceSusTextosALaAsistencia) {
+    auto w = Abrir();
+    const QString avisos = w->mensa->accessibleDescription();
+    EXPECT_TRUE(avisos.startsWith(QStringLiteral("Tuvi - La Sopa de Letras"))) << avisos.toStdString();
+    EXPECT_TRUE(avisos.contains(QStringLiteral("Presione F5 para comenzar a jugar"))) << avisos.toStdString();
+}
+
 } // namespace
