@@ -25,12 +25,12 @@ struct ButtonText {
 };
 
 constexpr ButtonText kButtonTexts[kButtonKinds] = {
-    {"Si", "&Sí"},           {"No", "&No"},
-    {"Aceptar", "Aceptar"},  {"Cancelar", "Cancelar"},
-    {"Abortar", "&Abortar"}, {"Reintentar", "&Reintentar"},
-    {"Ignorar", "&Ignorar"}, {"Todo", "&Todo"},
-    {"NoATodo", "N&o a Todo"}, {"SiATodo", "Sí a To&do"},
-    {"Ayuda", "Ayuda"},
+    {"Si", N_("&Sí")},           {"No", N_("&No")},
+    {"Aceptar", N_("Aceptar")},  {"Cancelar", N_("Cancelar")},
+    {"Abortar", N_("&Abortar")}, {"Reintentar", N_("&Reintentar")},
+    {"Ignorar", N_("&Ignorar")}, {"Todo", N_("&Todo")},
+    {"NoATodo", N_("N&o a Todo")}, {"SiATodo", N_("Sí a To&do")},
+    {"Ayuda", N_("Ayuda")},
 };
 
 QString Caption(TMsgDlgBtn b) { return QString::fromUtf8(_(kButtonTexts[b].caption)); }

@@ -27,3 +27,8 @@ std::string IdiomaTextos();
 #ifndef _
 #define _(texto) ::data::Traducir(texto)
 #endif
+// Marks a text for the catalog where it is only stored; it is translated
+// where it is shown.
+#ifndef N_
+#define N_(texto) texto
+#endif

@@ -28,7 +28,7 @@ QUrl Pagina(const char* nombre) {
     const QString idioma = QString::fromStdString(data::IdiomaTextos());
     if (idioma != QLatin1String("es")) {
         const QString traducida = QStringLiteral("/ayuda/") + idioma + QLatin1Char('/') + QLatin1String(nombre);
-        if (QFile::exists(QLatin1Char(':') + traducida)) return QUrl(QStringLiteral("qrc") + traducida);
+        if (QFile::exists(QLatin1Char(':') + traducida)) return QUrl(QStringLiteral("qrc:") + traducida);
     }
     return QUrl(QStringLiteral("qrc:/ayuda/") + QLatin1String(nombre));
 }

@@ -18,7 +18,7 @@ QString Texto(const char* texto) { return QString::fromUtf8(_(texto)); }
 } // namespace
 
 TVisorAyuda::TVisorAyuda(QWidget* parent) : QWidget(parent, Qt::Window), navegador_(new QTextBrowser(this)) {
-    setWindowTitle(Texto("Ayuda de Sopa"));
+    setWindowTitle(Texto(N_("Ayuda de Sopa")));
     resize(780, 600);
 
     // Links to other sites go to the web browser; help pages stay here.
@@ -29,14 +29,14 @@ TVisorAyuda::TVisorAyuda(QWidget* parent) : QWidget(parent, Qt::Window), navegad
     auto* barra = new QToolBar(this);
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     barra->setIconSize(QSize(18, 18));
-    QAction* atras = barra->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texto("Atrás"),
+    QAction* atras = barra->addAction(style()->standardIcon(QStyle::SP_ArrowBack), Texto(N_("Atrás")),
                                       navegador_, &QTextBrowser::backward);
-    QAction* adelante = barra->addAction(style()->standardIcon(QStyle::SP_ArrowForward), Texto("Adelante"),
+    QAction* adelante = barra->addAction(style()->standardIcon(QStyle::SP_ArrowForward), Texto(N_("Adelante")),
                                          navegador_, &QTextBrowser::forward);
     barra->addSeparator();
-    barra->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Texto("Inicio"), this,
+    barra->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), Texto(N_("Inicio")), this,
                      [this] { navegador_->setSource(PaginaInicio()); });
-    barra->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), Texto("Contenido"), this,
+    barra->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), Texto(N_("Contenido")), this,
                      [this] { navegador_->setSource(PaginaContenido()); });
     atras->setShortcut(QKeySequence::Back);
     adelante->setShortcut(QKeySequence::Forward);
@@ -48,7 +48,7 @@ TVisorAyuda::TVisorAyuda(QWidget* parent) : QWidget(parent, Qt::Window), navegad
     // The window's title names the page on show.
     connect(navegador_, &QTextBrowser::sourceChanged, this, [this] {
         const QString pagina = navegador_->documentTitle();
-        setWindowTitle(pagina.isEmpty() ? Texto("Ayuda de Sopa") : Texto("Ayuda de Sopa") + QStringLiteral(" - ") + pagina);
+        setWindowTitle(pagina.isEmpty() ? Texto(N_("Ayuda de Sopa")) : Texto(N_("Ayuda de Sopa")) + QStringLiteral(" - ") + pagina);
     });
 
     auto* capas = new QVBoxLayout(this);

@@ -1,0 +1,93 @@
+// The game in English: the environment asks for it, and the title screen, a
+// message box, a dialog, the buttons and the help speak it.
+#include "ventana_prueba.h"
+
+#include "data/traduccion.h"
+#include "dialogs/palabras.h"
+#include "platform/visorayuda.h"
+#include "support/manos.h"
+
+#include <QInputDialog>
+#include <QTextBrowser>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace {
+
+class Ingles : public VentanaPrueba {
+protected:
+    void SetUp() override {
+        VentanaPrueba::SetUp();
+        // The build's English catalog and help file in the program folder.
+        std::filesystem::create_directories(carpeta.Ruta("locale/en/LC_MESSAGES"));
+        std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + "locale/en/LC_MESSAGES/sopa.mo",
+                                   carpeta.Ruta("locale/en/LC_MESSAGES/sopa.mo"));
+        std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + "zendra.chm", carpeta.Ruta("zendra.chm"));
+        for (const char* v : kVariables) {
+            const char* antes = std::getenv(v);
+            antes_[v] = antes ? std::optional<std::string>(antes) : std::nullopt;
+            unsetenv(v);
+        }
+        // C.UTF-8 is on every machine; the language comes from LANGUAGE.
+        setenv("LANGUAGE", "en", 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
+    void TearDown() override {
+        for (const auto& [v, valor] : antes_) {
+            if (valor) setenv(v.c_str(), valor->c_str(), 1);
+            else unsetenv(v.c_str());
+        }
+        data::IniciarCatalogo();
+    }
+
+private:
+    static constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::map<std::string, std::optional<std::string>> antes_;
+};
+
+TEST_F(Ingles, TheGameSpeaksEnglishWhenTheEnvironmentAsks) {
+    // An empty topic set: the question, then the element editor.
+    carpeta.Escribir("Prueba.tsl", "");
+    Contestador cajas({components::trYes});
+    Guion guion;
+    guion.En<dialogs::TfmPalabras>([](dialogs::TfmPalabras& e) {
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("Editing the elements of Prueba"));
+        Clic(e, "ColorBtn4");
+    });
+    guion.En<QInputDialog>([](QInputDialog& caja) { Teclear(caja, QStringLiteral("ANIMALS")); });
+    guion.En<dialogs::TfmPalabras>([](dialogs::TfmPalabras& e) {
+        Escribir(e, {"CAT", "DOG", "COW", "OWL"});
+        Clic(e, "btnAceptar");
+    });
+    app::TfmPrincipal w({QStringLiteral("Prueba")});
+    EXPECT_TRUE(guion.Completo());
+    ASSERT_FALSE(w.Terminado());
+    EXPECT_EQ(cajas.Titulos(), (std::vector<QString>{QStringLiteral("Empty topic set")}));
+    ASSERT_EQ(cajas.Textos().size(), 1u);
+    EXPECT_TRUE(cajas.Textos()[0].contains(QStringLiteral("\"Prueba\""))) << cajas.Textos()[0].toStdString();
+
+    // The title screen, as a screen reader hears it, and a button's hint.
+    const QString titulo = w.mensa->accessibleDescription();
+    EXPECT_TRUE(titulo.contains(QStringLiteral("Press F5 to start playing"))) << titulo.toStdString();
+    EXPECT_FALSE(titulo.contains(QStringLiteral("Presione"))) << titulo.toStdString();
+    EXPECT_EQ(w.pgCmd1->toolTip(), QStringLiteral("New Puzzle (F5)"));
+
+    // F1 opens the help on the English page of the main window.
+    QTest::keyClick(&w, Qt::Key_F1);
+    platform::TVisorAyuda* visor = nullptr;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (auto* encontrado = qobject_cast<platform::TVisorAyuda*>(v)) visor = encontrado;
+    ASSERT_NE(visor, nullptr);
+    EXPECT_EQ(visor->Navegador()->source(), QUrl(QStringLiteral("qrc:/ayuda/en/juego.html")));
+    EXPECT_TRUE(visor->Navegador()->toPlainText().contains(QStringLiteral("word"), Qt::CaseInsensitive));
+}
+
+TEST_F(Ingles, WithoutAnEnglishCatalogTheGameStaysSpanish) {
+    std::filesystem::remove(carpeta.Ruta("locale/en/LC_MESSAGES/sopa.mo"));
+    auto w = Abrir();
+    EXPECT_EQ(w->pgCmd1->toolTip(), QStringLiteral("Nueva Sopa (F5)"));
+}
+
+} // namespace
