@@ -62,6 +62,7 @@ void TfmPrincipal::Maquetar() {
 
     const components::TEstadoJuego estado = jgSopa->Estado();
     if (Sopa && (estado == components::tejJugar || estado == components::tejPausa)) {
+        maquetarAlMostrar_ = pg->isHidden();
         DibujarCapaFija(true);
         DibujarGauge();
         DibujarJuego();

@@ -329,6 +329,9 @@ private:
     bool terminado_ = false;
     int codigoSalida_ = 0;
     bool primerMaquetado_ = true;
+    // Laid out while the board was hidden (paused): its cells learn their new
+    // size only when it shows again, so the round is laid out once more then.
+    bool maquetarAlMostrar_ = false;
     bool animandoEntrada_ = false;
     bool animarEntrada_ = true;
     int pixelesLista_ = 12;

@@ -226,6 +226,7 @@ void TfmPrincipal::CambioDeEstado(components::TEstadoJuego nuevo) {
     pg->setVisible(jugando);
     pg2->setVisible(jugando);
     gauge->setVisible(jugando);
+    if (jugando && maquetarAlMostrar_) Maquetar();
 }
 
 void TfmPrincipal::CambiarModoDesarrollo() {

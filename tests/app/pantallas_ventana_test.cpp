@@ -71,4 +71,25 @@ TEST_F(PantallasVentana, LaPausaOcultaElTableroYDetieneElReloj) {
     EXPECT_GE(static_cast<std::int32_t>(data::Tick() - w->UltimoSegundo), 0);
 }
 
+// The board is hidden while paused, and a hidden grid learns its new size
+// only when it shows: a window resized in the pause must not bring back the
+// letters at their old size.
+TEST_F(PantallasVentana, UnaVentanaRedimensionadaEnLaPausaVuelveConLasLetrasASuMedida) {
+    auto w = Abrir();
+    w->resize(800, 600);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_EQ(w->jgSopa->Estado(), tejJugar);
+    QTest::keyClick(w.get(), Qt::Key_Pause);
+    ASSERT_EQ(w->jgSopa->Estado(), tejPausa);
+    w->resize(400, 335);
+    QTest::keyClick(w.get(), Qt::Key_Pause);
+    ASSERT_EQ(w->jgSopa->Estado(), tejJugar);
+    const QImage tras = w->CapaFija.copy();
+    EXPECT_EQ(w->pg->RowHeight(), w->pg->height() / w->pg->RowCount());
+    // Laid out afresh at this size, the layer is the same.
+    w->resize(401, 335);
+    w->resize(400, 335);
+    EXPECT_EQ(w->CapaFija, tras);
+}
+
 } // namespace
