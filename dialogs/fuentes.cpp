@@ -79,6 +79,8 @@ TListaFuentes::TListaFuentes(const TMuestrasFuentes& muestras, QWidget* parent)
     : QComboBox(parent), muestras_(muestras) {
     addItems(muestras.Familias());
     setItemDelegate(new TDelegadoFuentes(muestras, this));
+    // A scrolling list of ten entries, not a menu as tall as the screen.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(10);
     setFixedWidth(kAnchoLista);
     setCurrentIndex(-1);

@@ -16,11 +16,15 @@
 #include "support/guion.h"
 #include "support/manos.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <csignal>
 #include <deque>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
@@ -352,6 +356,44 @@ TEST_F(Opciones, UnGuardadoFallidoDejaElDialogoYElJuegoComoEstaban) {
     EXPECT_EQ(mensajes[0].rfind("No se puede escribir", 0), 0u) << mensajes[0];
     EXPECT_EQ(Archivo(), antes);
     EXPECT_TRUE(aplicadas.empty());
+}
+
+// The file chosen in a file dialog, then its "Abrir" button clicked.
+void Abrir(QFileDialog& f, const std::string& ruta) {
+    f.selectFile(QString::fromStdString(ruta));
+    auto* botones = f.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(botones, nullptr);
+    QTest::mouseClick(botones->button(QDialogButtonBox::Open), Qt::LeftButton);
+}
+
+// "...": a picture in the program's folder is kept by its name there, any
+// other by its full path; the game gets the full path either way.
+TEST_F(Opciones, LaImagenElegidaSeGuardaRelativaALaCarpetaDelPrograma) {
+    std::filesystem::create_directories(carpeta.Ruta("fotos"));
+    carpeta.Escribir("fotos/playa.jpg", "");
+    CarpetaTemporal otra;
+    otra.Escribir("mar.bmp", "");
+    Guion guion;
+    guion.En<TfmCfgSopa>([&](TfmCfgSopa& d) {
+        Clic(d, "btnFondo");
+        EXPECT_EQ(d.txtFondo->text(), QStringLiteral("fotos/playa.jpg"));
+        Clic(d, "btnFondo");
+        EXPECT_EQ(d.txtFondo->text(), QString::fromStdString(otra.Ruta("mar.bmp")));
+        Clic(d, "btnFondo");
+        Clic(d, "btnAceptar");
+    });
+    guion.En<QFileDialog>([&](QFileDialog& f) {
+        // It starts where the picture of the field is.
+        EXPECT_EQ(QDir(f.directory()).canonicalPath(), QDir(QString::fromStdString(carpeta.Carpeta())).canonicalPath());
+        Abrir(f, carpeta.Ruta("fotos/playa.jpg"));
+    });
+    guion.En<QFileDialog>([&](QFileDialog& f) { Abrir(f, otra.Ruta("mar.bmp")); });
+    // Cancelled: the field keeps its picture.
+    guion.En<QFileDialog>([&](QFileDialog& f) { f.reject(); });
+    Ejecutar(kTemario, guion);
+    EXPECT_EQ(Leidas().Fondo, otra.Ruta("mar.bmp"));
+    ASSERT_EQ(aplicadas.size(), 1u);
+    EXPECT_EQ(aplicadas[0].Fondo, otra.Ruta("mar.bmp"));
 }
 
 // "Vaciar Records" resets the table of the topic set configured, whichever
