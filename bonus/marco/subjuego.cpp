@@ -110,9 +110,10 @@ bool TfmSubjuego::focusNextPrevChild(bool next) {
     const auto donde = std::find(paradas.begin(), paradas.end(), foco);
     if (donde == paradas.end() && foco && (!foco->isVisible() || !foco->isEnabled())) {
         // Not a key: the control with the focus went away (a row solved, a
-        // button hidden). The keys go back to the board, or to the first
-        // button, and nothing else changes.
-        paradas.front()->setFocus(Qt::OtherFocusReason);
+        // button hidden). The keys go back to the board; when there is none
+        // left the game is over, and they go to "Volver a la Sopa".
+        const TCursor cursor = Cursor();
+        (paradas.front() == cursor.Grid ? paradas.front() : paradas.back())->setFocus(Qt::OtherFocusReason);
         return true;
     }
     std::ptrdiff_t i = donde == paradas.end() ? (next ? -1 : 0) : donde - paradas.begin();
@@ -165,7 +166,7 @@ void TfmSubjuego::PintarBuffer() {
     } else {
         const TCursor cursor = Cursor();
         if (cursor.Grid && cursor.Grid->isVisible() && cursor.Celda >= 0 && cursor.Celda < cursor.Grid->CellCount())
-            MarcoTeclado(p, cursor.Grid->CellBounds(static_cast<std::uint16_t>(cursor.Celda)));
+            MarcoTeclado(p, cursor.Grid->CellBounds(static_cast<std::uint16_t>(cursor.Celda)), cursor.Llevando);
     }
 }
 
@@ -219,10 +220,10 @@ void TfmSubjuego::closeEvent(QCloseEvent* event) {
     Volver();
 }
 
-void MarcoTeclado(QPainter& canvas, const QRect& r) {
+void MarcoTeclado(QPainter& canvas, const QRect& r, bool llevando) {
     canvas.save();
     canvas.setBrush(Qt::NoBrush);
-    canvas.setPen(QPen(QColor(0, 60, 160), 3));
+    canvas.setPen(QPen(llevando ? QColor(220, 90, 0) : QColor(0, 60, 160), 3));
     canvas.drawRect(r.adjusted(1, 1, -2, -2));
     canvas.setPen(QPen(Qt::white, 1));
     canvas.drawRect(r.adjusted(3, 3, -4, -4));

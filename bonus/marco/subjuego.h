@@ -61,6 +61,7 @@ public:
     struct TCursor {
         components::TPaintGrid* Grid = nullptr;
         int Celda = -1;
+        bool Llevando = false; // a letter or word picked up goes with it
     };
 
 protected:
@@ -124,8 +125,8 @@ private:
 };
 
 // The frame of the keys' cursor: a dark line with a light edge, which reads
-// over any background picture.
-void MarcoTeclado(QPainter& canvas, const QRect& rect);
+// over any background picture; orange while it carries something.
+void MarcoTeclado(QPainter& canvas, const QRect& rect, bool llevando = false);
 
 // Text in four layers, one pixel up and left of the last, shaded from black
 // to fin: the games' captions and buttons.

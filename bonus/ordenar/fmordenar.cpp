@@ -142,7 +142,7 @@ void TfmAnag::mouseMoveEvent(QMouseEvent*) {
 
 TfmSubjuego::TCursor TfmAnag::Cursor() const {
     if (juego_.Terminado() || juego_.Resuelta(filaCursor_)) return {};
-    return {filas_[static_cast<std::size_t>(filaCursor_)], celdaCursor_};
+    return {filas_[static_cast<std::size_t>(filaCursor_)], celdaCursor_, !camino_.empty()};
 }
 
 int TfmAnag::FilaLibre(int w, int paso) const {

@@ -129,7 +129,7 @@ void TfmMem::Sincronizar() {
 
 TfmSubjuego::TCursor TfmMem::Cursor() const {
     if (juego_.Fase() != TMemoria::kOrdenando) return {};
-    return {pg_, celdaCursor_};
+    return {pg_, celdaCursor_, !camino_.empty()};
 }
 
 void TfmMem::MoverCursor(int celda) {

@@ -123,7 +123,9 @@ TEST_F(TecladoOrdenar, ThreeWordsAndTwoHintsByKeysPayAsByTheMouse) {
     EXPECT_EQ(puntos, 228000);
     EXPECT_TRUE(w->Terminado());
     EXPECT_EQ(Aviso(*w), QStringLiteral("¡Conseguiste 228000 puntos extra!"));
-    QTest::keyClick(w.get(), Qt::Key_Escape);
+    // Over, the keys are on "Volver a la Sopa", not on "Ayuda": Enter leaves.
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_TRUE(ayudas.empty());
     EXPECT_TRUE(preguntas.empty());
     EXPECT_FALSE(w->isVisible());
 }
@@ -139,6 +141,11 @@ TEST_F(TecladoOrdenar, ALetterCarriedStaysInItsRowAndEscPutsItBack) {
     std::string llevada = antes;
     std::rotate(llevada.begin(), llevada.begin() + 1, llevada.begin() + 4);
     EXPECT_EQ(w->Juego().Orden(2), llevada);
+    // The cursor says it carries: orange, not blue.
+    const QRect celda = Area(*w, "pg2")->CellBounds(3);
+    w->PintarBuffer();
+    EXPECT_GT(Pixeles(w->Buffer(), celda, QColor(220, 90, 0)), 50);
+    EXPECT_EQ(Pixeles(w->Buffer(), celda, QColor(0, 60, 160)), 0);
     // Carrying, Esc is no leave question: the letter goes home.
     Teclas(*w, Qt::Key_Escape);
     EXPECT_EQ(w->Juego().Orden(2), antes);
@@ -205,7 +212,9 @@ TEST_F(TecladoBonus, APerfectGameOfPairsByKeysEndsAsByTheMouse) {
         Teclas(w, Qt::Key_Space);
         Teclas(w, Qt::Key_Right, 2);
         Teclas(w, Qt::Key_Return);
-        if (i == 0) EXPECT_EQ(Aviso(w), QStringLiteral("Par encontrado: G"));
+        if (i == 0) {
+            EXPECT_EQ(Aviso(w), QStringLiteral("Par encontrado: G"));
+        }
     }
     EXPECT_EQ(w.Juego().Pares(), 0);
     EXPECT_EQ(puntos, 150000 + 14 * 9000);
