@@ -15,6 +15,12 @@ TAdivinanza::TAdivinanza(std::string palabra, std::string categoria, std::int32_
     if (!palabra_.empty()) mascara_ = palabra_.substr(0, 1) + std::string(palabra_.size() - 1, '-');
 }
 
+char TAdivinanza::LetraTeclado(int posicion) const {
+    const std::string letras = data::Descifrado(data::Cifrado::TecladoAdivinar);
+    if (posicion < 1 || posicion > static_cast<int>(letras.size())) return ' ';
+    return letras[static_cast<std::size_t>(posicion - 1)];
+}
+
 void TAdivinanza::Jugar(int posicion) {
     if (resultado_ != kJugando || posicion < 1 || posicion > kPosiciones) return;
     char& tecla = teclas_[static_cast<std::size_t>(posicion - 1)];

@@ -27,6 +27,8 @@ public:
     void Teclear(char caracter);
 
     const std::string& Teclas() const { return teclas_; }
+    // The letter of keyboard position 1 to 27, also once it has been played.
+    char LetraTeclado(int posicion) const;
     const std::string& Palabra() const { return palabra_; }
     const std::string& Mascara() const { return mascara_; }
     const std::string& Categoria() const { return categoria_; }

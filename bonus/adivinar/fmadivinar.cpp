@@ -56,7 +56,26 @@ TfmAdi::TfmAdi(const TContextoSubjuego& contexto, const TPalabraElegida& palabra
         filas_[t]->OnMouseDownCell = [this, t](auto&, Qt::MouseButton b, auto, auto, auto, std::uint16_t c) {
             if (b == Qt::LeftButton) Jugar(t * 10 + c + 1);
         };
+        filas_[t]->setAccessibleName(QString::asprintf(_("Teclado, fila %d"), t + 1));
+        filas_[t]->Accesibilidad.Rol = QAccessible::Table;
+        filas_[t]->Accesibilidad.Texto = [this, t](std::uint16_t c) {
+            if (c >= kLetrasEnFila[t]) return QString();
+            // A letter played shows as a blank or a cross; its name stays.
+            const std::size_t p = static_cast<std::size_t>(t * 10 + c);
+            const QString letra = DeAnsi(std::string(1, juego_.LetraTeclado(static_cast<int>(p) + 1)));
+            switch (juego_.Teclas()[p]) {
+            case ' ': return TextoQt(_("%s, está")).replace(QStringLiteral("%s"), letra);
+            case '*': return TextoQt(_("%s, no está")).replace(QStringLiteral("%s"), letra);
+            default: return letra;
+            }
+        };
     }
+    filas_[0]->setAccessibleDescription(DeAnsi(juego_.Mascara()));
+}
+
+TfmSubjuego::TCursor TfmAdi::Cursor() const {
+    if (juego_.Resultado() != TAdivinanza::kJugando) return {};
+    return {filas_[static_cast<std::size_t>(cursor_ / 10)], cursor_ % 10};
 }
 
 void TfmAdi::Jugar(int posicion) {
@@ -64,17 +83,52 @@ void TfmAdi::Jugar(int posicion) {
     Actualizar();
 }
 
-void TfmAdi::Tecla(const QKeyEvent& event) {
-    const std::string texto = components::AAnsi(event.text());
-    if (texto.size() != 1) return;
-    juego_.Teclear(texto[0]);
-    Actualizar();
+bool TfmAdi::Tecla(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool pulsa = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool mueve = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    if (!pulsa && !mueve) {
+        // A typed letter plays its key.
+        const std::string texto = components::AAnsi(event.text());
+        if (texto.size() != 1 || key == Qt::Key_Escape) return false;
+        juego_.Teclear(texto[0]);
+        Actualizar();
+        return true;
+    }
+    if (juego_.Resultado() != TAdivinanza::kJugando) return false;
+    // The first key shows the cursor where it is.
+    if (!TecladoVisible() || !EnTablero()) {
+        CursorMovido();
+        return true;
+    }
+    if (pulsa) {
+        Jugar(cursor_ + 1);
+        return true;
+    }
+    // Rows of 10, 10 and 7 keys: a column past a short row's end stops at it.
+    int fila = cursor_ / 10, columna = cursor_ % 10;
+    switch (key) {
+    case Qt::Key_Left: columna = std::max(0, columna - 1); break;
+    case Qt::Key_Right: columna = std::min(kLetrasEnFila[fila] - 1, columna + 1); break;
+    case Qt::Key_Up: fila = std::max(0, fila - 1); break;
+    default: fila = std::min(2, fila + 1); break;
+    }
+    cursor_ = fila * 10 + std::min(columna, kLetrasEnFila[fila] - 1);
+    CursorMovido();
+    return true;
 }
 
 void TfmAdi::Actualizar() {
+    filas_[0]->setAccessibleDescription(DeAnsi(juego_.Mascara()));
     // The keyboard goes once the game is over.
-    if (juego_.Resultado() != TAdivinanza::kJugando)
+    if (juego_.Resultado() != TAdivinanza::kJugando && filas_[0]->isVisible()) {
         for (auto* fila : filas_) fila->setVisible(false);
+        const QString palabra = DeAnsi(juego_.Palabra());
+        Anunciar(juego_.Resultado() == TAdivinanza::kGanado
+                     ? QString::asprintf(_("¡Conseguiste %d puntos extra!"), juego_.PremioActual()) +
+                           QStringLiteral(" ") + palabra
+                     : TextoQt(_("La palabra era:")) + QStringLiteral(" ") + palabra);
+    }
     update();
 }
 

@@ -25,7 +25,8 @@ public:
 
 protected:
     void Dibujar(QImage& buffer) override;
-    void Tecla(const QKeyEvent& event) override;
+    bool Tecla(const QKeyEvent& event) override;
+    TCursor Cursor() const override;
 
 private:
     void Jugar(int posicion);
@@ -36,6 +37,8 @@ private:
 
     TAdivinanza juego_;
     std::array<components::TPaintGrid*, 3> filas_{};
+    // The keys' cursor: a keyboard position from 0.
+    int cursor_ = 0;
 };
 
 } // namespace bonus

@@ -6,6 +6,8 @@
 #include "data/traduccion.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 #include <QPainter>
 
 namespace bonus {
@@ -56,6 +58,18 @@ TfmArmar::TfmArmar(const TContextoSubjuego& contexto, std::vector<std::string> c
         juego_.Girar(b == Qt::RightButton, columna, fila);
         update();
     };
+    pg_->setAccessibleName(TextoQt(_("Tablero")));
+    pg_->Accesibilidad.Rol = QAccessible::Table;
+    pg_->Accesibilidad.Texto = [this](std::uint16_t celda) {
+        const components::TGridCoord c = pg_->IndexToCell(celda);
+        if (!pg_->IsCell(c)) return QString();
+        const TArmado::TCelda casilla{c.Col, c.Row};
+        const char letra = juego_.Celda(casilla.Columna, casilla.Fila);
+        QString texto = letra == TArmado::kLibre ? TextoQt(_("Libre")) : DeAnsi(std::string(1, letra));
+        if (juego_.Especial(casilla)) texto = TextoQt(_("%s, casilla marcada")).replace(QStringLiteral("%s"), texto);
+        return texto;
+    };
+    pg_->setAccessibleDescription(DeAnsi(juego_.Actual()));
     DibujarBase();
     DibujarLetras();
 }
@@ -65,10 +79,54 @@ void TfmArmar::accept() {
     TfmSubjuego::accept();
 }
 
-void TfmArmar::Tecla(const QKeyEvent& event) {
-    if (event.key() != Qt::Key_Space) return;
-    if (juego_.Colocar()) DibujarLetras();
-    update();
+TfmSubjuego::TCursor TfmArmar::Cursor() const {
+    if (juego_.Fin()) return {};
+    return {pg_, pg_->CellIndex(static_cast<std::uint16_t>(columnaCursor_), static_cast<std::uint16_t>(filaCursor_))};
+}
+
+bool TfmArmar::Tecla(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key == Qt::Key_Space) {
+        // The space bar places the word wherever its preview is, as it always has.
+        const std::int32_t antes = juego_.Total();
+        if (juego_.Colocar()) {
+            DibujarLetras();
+            Anunciar(TextoQt(_("Puntos:")) + QStringLiteral(" ") + QString::number(juego_.Total()) +
+                     QStringLiteral(" (+") + QString::number(juego_.Total() - antes) + QStringLiteral(")"));
+            if (juego_.Fin()) Anunciar(TextoQt(_("JUEGO TERMINADO")));
+        }
+        pg_->setAccessibleDescription(DeAnsi(juego_.Actual()));
+        update();
+        return true;
+    }
+    if (juego_.Fin()) return false;
+    const bool gira = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Menu;
+    int columna = columnaCursor_, fila = filaCursor_;
+    switch (key) {
+    case Qt::Key_Left: columna = std::max(0, columna - 1); break;
+    case Qt::Key_Right: columna = std::min(TArmado::kColumnas - 1, columna + 1); break;
+    case Qt::Key_Up: fila = std::max(0, fila - 1); break;
+    case Qt::Key_Down: fila = std::min(TArmado::kFilas - 1, fila + 1); break;
+    default:
+        if (!gira) return false;
+    }
+    // The first key shows the cursor, and the word on it, where it is.
+    if (!TecladoVisible() || !EnTablero() || juego_.Ancla() == TArmado::kFuera) {
+        juego_.Apuntar(columnaCursor_, filaCursor_);
+        CursorMovido();
+        return true;
+    }
+    if (gira) {
+        // Enter turns as the left button does; with Shift, or the menu key,
+        // as the right one.
+        juego_.Girar(key == Qt::Key_Menu || event.modifiers().testFlag(Qt::ShiftModifier), columnaCursor_, filaCursor_);
+    } else {
+        columnaCursor_ = columna;
+        filaCursor_ = fila;
+        juego_.Apuntar(columna, fila);
+    }
+    CursorMovido();
+    return true;
 }
 
 void TfmArmar::DibujarBase() {

@@ -29,7 +29,8 @@ public:
 
 protected:
     void Dibujar(QImage& buffer) override;
-    void Tecla(const QKeyEvent& event) override;
+    bool Tecla(const QKeyEvent& event) override;
+    TCursor Cursor() const override;
 
 private:
     // The background with the grid's cells, the marked cells and the texts
@@ -41,6 +42,10 @@ private:
 
     TArmado juego_;
     components::TPaintGrid* pg_ = nullptr;
+    // The keys' cursor: the cell the word is centred on, in the middle of the
+    // grid until a key moves it.
+    int columnaCursor_ = TArmado::kColumnas / 2;
+    int filaCursor_ = TArmado::kFilas / 2;
     QImage base_;
     QImage fondoArmar_;
     components::TGamma gamma_;

@@ -4,10 +4,13 @@
 #include "components/graficos.h"
 #include "data/traduccion.h"
 
-#include <QCloseEvent>
+#include <QAccessible>
+#include <QAccessibleEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPen>
 #include <QScreen>
 
 #include <algorithm>
@@ -38,8 +41,110 @@ TfmSubjuego::TfmSubjuego(const TContextoSubjuego& contexto, const TMarco& marco)
     auto* ayuda = NuevaArea("pgAyuda", marco.Ayuda);
     ayuda->setCursor(Qt::PointingHandCursor);
     ayuda->OnMouseUpCell = [this](auto&, Qt::MouseButton b, auto, auto, auto, auto) {
-        if (b == Qt::LeftButton && contexto_.Ayuda) contexto_.Ayuda(marco_.ContextoAyuda);
+        if (b == Qt::LeftButton) AbrirAyuda();
     };
+    AgregarBoton(ayuda, [this] { AbrirAyuda(); });
+    AgregarBoton(volver, [this] { Volver(); });
+    Nombrar(ayuda, components::TextoQt(_("Ayuda")));
+    Nombrar(volver, components::TextoQt(_("Volver a la Sopa")));
+    // The frame's two come after the game's buttons.
+    botonesMarco_ = std::move(botones_);
+    botones_.clear();
+
+    // Announcements go out as alerts of this area, as in the main window.
+    avisos_ = new components::TArea(this);
+    avisos_->setObjectName(QStringLiteral("avisos"));
+    avisos_->setGeometry(0, 0, 1, 1);
+    avisos_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    avisos_->setAccessibleName(components::TextoQt(_("Avisos")));
+}
+
+void TfmSubjuego::AbrirAyuda() {
+    if (contexto_.Ayuda) contexto_.Ayuda(marco_.ContextoAyuda);
+}
+
+void TfmSubjuego::AgregarBoton(components::TPaintGrid* area, std::function<void()> accion) {
+    area->setFocusPolicy(Qt::TabFocus);
+    area->Accesibilidad.Rol = QAccessible::Button;
+    botones_.push_back({area, std::move(accion)});
+}
+
+void TfmSubjuego::Nombrar(QWidget* area, const QString& nombre) {
+    // Button texts are drawn on two lines at times.
+    QString una = nombre;
+    una.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    if (area->accessibleName() != una) area->setAccessibleName(una);
+}
+
+void TfmSubjuego::Anunciar(const QString& texto) {
+    avisos_->setAccessibleDescription(texto);
+    QAccessibleEvent evento(avisos_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&evento);
+}
+
+std::vector<QWidget*> TfmSubjuego::Paradas() const {
+    std::vector<QWidget*> paradas;
+    const TCursor cursor = Cursor();
+    if (cursor.Grid && cursor.Grid->isVisible() && cursor.Grid->isEnabled()) paradas.push_back(cursor.Grid);
+    for (const auto* lista : {&botones_, &botonesMarco_})
+        for (const TBoton& b : *lista)
+            if (b.Area->isVisible() && b.Area->isEnabled()) paradas.push_back(b.Area);
+    return paradas;
+}
+
+const TfmSubjuego::TBoton* TfmSubjuego::BotonConFoco() const {
+    const QWidget* foco = focusWidget();
+    for (const auto* lista : {&botones_, &botonesMarco_})
+        for (const TBoton& b : *lista)
+            if (b.Area == foco && b.Area->isVisible()) return &b;
+    return nullptr;
+}
+
+bool TfmSubjuego::EnTablero() const { return !BotonConFoco(); }
+
+bool TfmSubjuego::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> paradas = Paradas();
+    if (paradas.empty()) return true;
+    const auto n = static_cast<std::ptrdiff_t>(paradas.size());
+    QWidget* foco = focusWidget();
+    const auto donde = std::find(paradas.begin(), paradas.end(), foco);
+    if (donde == paradas.end() && foco && (!foco->isVisible() || !foco->isEnabled())) {
+        // Not a key: the control with the focus went away (a row solved, a
+        // button hidden). The keys go back to the board; when there is none
+        // left the game is over, and they go to "Volver a la Sopa".
+        const TCursor cursor = Cursor();
+        (paradas.front() == cursor.Grid ? paradas.front() : paradas.back())->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    std::ptrdiff_t i = donde == paradas.end() ? (next ? -1 : 0) : donde - paradas.begin();
+    i = ((next ? i + 1 : i - 1) % n + n) % n;
+    tecladoVisible_ = true;
+    paradas[static_cast<std::size_t>(i)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (paradas[static_cast<std::size_t>(i)] == Cursor().Grid) CursorMovido();
+    update();
+    return true;
+}
+
+void TfmSubjuego::CursorMovido() {
+    tecladoVisible_ = true;
+    const TCursor cursor = Cursor();
+    if (cursor.Grid && cursor.Grid->isEnabled()) {
+        cursor.Grid->setFocus(Qt::OtherFocusReason);
+        if (cursor.Celda >= 0) {
+            QAccessibleEvent evento(cursor.Grid, QAccessible::Focus);
+            evento.setChild(cursor.Celda);
+            QAccessible::updateAccessibility(&evento);
+        }
+    }
+    update();
+}
+
+void TfmSubjuego::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The keys start on the board, or on the game's first button when the
+    // board takes none yet.
+    const std::vector<QWidget*> paradas = Paradas();
+    if (!paradas.empty()) paradas.front()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 components::TPaintGrid* TfmSubjuego::NuevaArea(const char* nombre, const QRect& rect, std::uint16_t columnas,
@@ -52,7 +157,18 @@ components::TPaintGrid* TfmSubjuego::NuevaArea(const char* nombre, const QRect& 
     return area;
 }
 
-void TfmSubjuego::PintarBuffer() { Dibujar(buffer_); }
+void TfmSubjuego::PintarBuffer() {
+    Dibujar(buffer_);
+    if (!tecladoVisible_) return;
+    QPainter p(&buffer_);
+    if (const TBoton* boton = BotonConFoco()) {
+        MarcoTeclado(p, boton->Area->geometry());
+    } else {
+        const TCursor cursor = Cursor();
+        if (cursor.Grid && cursor.Grid->isVisible() && cursor.Celda >= 0 && cursor.Celda < cursor.Grid->CellCount())
+            MarcoTeclado(p, cursor.Grid->CellBounds(static_cast<std::uint16_t>(cursor.Celda)), cursor.Llevando);
+    }
+}
 
 void TfmSubjuego::DibujarFondo(QPainter& canvas) const {
     const QImage& fondo = contexto_.Fondos[static_cast<std::size_t>(std::clamp(marco_.Fondo, 0, 2))];
@@ -79,16 +195,39 @@ void TfmSubjuego::Volver() {
 void TfmSubjuego::reject() { Volver(); }
 
 void TfmSubjuego::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        Volver();
-        return;
+    switch (event->key()) {
+    case Qt::Key_F1: AbrirAyuda(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (const TBoton* boton = BotonConFoco()) {
+            tecladoVisible_ = true;
+            // The action may close the window or hide the button.
+            const std::function<void()> accion = boton->Accion;
+            accion();
+            update();
+            return;
+        }
+        break;
+    default: break;
     }
-    Tecla(*event);
+    if (Tecla(*event)) return;
+    if (event->key() == Qt::Key_Escape) Volver();
 }
 
 void TfmSubjuego::closeEvent(QCloseEvent* event) {
     event->ignore();
     Volver();
+}
+
+void MarcoTeclado(QPainter& canvas, const QRect& r, bool llevando) {
+    canvas.save();
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setPen(QPen(llevando ? QColor(220, 90, 0) : QColor(0, 60, 160), 3));
+    canvas.drawRect(r.adjusted(1, 1, -2, -2));
+    canvas.setPen(QPen(Qt::white, 1));
+    canvas.drawRect(r.adjusted(3, 3, -4, -4));
+    canvas.restore();
 }
 
 void EnCapas(QPainter& canvas, const QRect& rect, const QString& texto, components::TColor fin) {

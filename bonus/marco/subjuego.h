@@ -2,9 +2,15 @@
 // size centred over the main window, drawn whole into Buffer at every paint,
 // with the two text buttons "Volver a la Sopa" and "Ayuda" and the leave
 // question. A game fills in its drawing, its keys and when it is over.
+//
+// Without a mouse: the game's board has a cursor cell moved by the game's
+// keys; Tab and Shift+Tab go from the board to the buttons and back, Enter or
+// Space presses the button that has the focus, F1 opens the game's help and
+// Esc asks to leave. What has the focus is what assistive technology reads.
 #pragma once
 
 #include "bonus/marco/contexto.h"
+#include "components/area.h"
 #include "components/graficos_color.h"
 #include "components/paintgrid.h"
 
@@ -15,7 +21,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace bonus {
 
@@ -45,11 +53,40 @@ public:
     // question closes the window. Esc and a close request come here too.
     void Volver();
     void reject() override;
+    // "Ayuda": the game's help page.
+    void AbrirAyuda();
+
+    // Where the keys' cursor is on the board: the grid and its cell; no grid
+    // while the board takes no keys.
+    struct TCursor {
+        components::TPaintGrid* Grid = nullptr;
+        int Celda = -1;
+        bool Llevando = false; // a letter or word picked up goes with it
+    };
 
 protected:
     virtual void Dibujar(QImage& buffer) = 0;
-    // A key other than Esc.
-    virtual void Tecla(const QKeyEvent&) {}
+    // A key the frame leaves to the game: true if the game used it. Esc comes
+    // here first, so that a game can take back what a key started.
+    virtual bool Tecla(const QKeyEvent&) { return false; }
+    // The board's cursor, or none.
+    virtual TCursor Cursor() const { return {}; }
+    // The cursor moved or showed: the board takes the focus, and assistive
+    // technology hears of the cell.
+    void CursorMovido();
+    // Whether the keys' cursor shows: from the first key on.
+    bool TecladoVisible() const { return tecladoVisible_; }
+    void MostrarTeclado() { tecladoVisible_ = true; }
+    // The board has the focus, not a button.
+    bool EnTablero() const;
+
+    // A text button of the game: Tab reaches it, Enter or Space presses it,
+    // assistive technology reads its text. The mouse is the caller's.
+    void AgregarBoton(components::TPaintGrid* area, std::function<void()> accion);
+    // The text assistive technology reads of a button or an area.
+    static void Nombrar(QWidget* area, const QString& nombre);
+    // Says an event of the game to assistive technology.
+    void Anunciar(const QString& texto);
 
     const TContextoSubjuego& Contexto() const { return contexto_; }
     const TAvisos& Avisos() const { return contexto_.Avisos; }
@@ -64,12 +101,32 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab: the board, the game's buttons, "Ayuda", "Volver a la
+    // Sopa", and round again; hidden buttons are skipped.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    struct TBoton {
+        components::TPaintGrid* Area;
+        std::function<void()> Accion;
+    };
+    // What Tab walks, in its order: the board (no area) and the buttons shown.
+    std::vector<QWidget*> Paradas() const;
+    const TBoton* BotonConFoco() const;
+
     TContextoSubjuego contexto_;
     TMarco marco_;
     QImage buffer_;
+    std::vector<TBoton> botones_;      // the game's
+    std::vector<TBoton> botonesMarco_; // "Ayuda" and "Volver a la Sopa", after the game's
+    QWidget* avisos_ = nullptr;    // carries the announcements
+    bool tecladoVisible_ = false;
 };
+
+// The frame of the keys' cursor: a dark line with a light edge, which reads
+// over any background picture; orange while it carries something.
+void MarcoTeclado(QPainter& canvas, const QRect& rect, bool llevando = false);
 
 // Text in four layers, one pixel up and left of the last, shaded from black
 // to fin: the games' captions and buttons.

@@ -5,6 +5,7 @@
 #include "data/globales.h"
 #include "data/traduccion.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -69,28 +70,181 @@ TfmAnag::TfmAnag(const TContextoSubjuego& contexto, const TAnagrama::TPalabras& 
             arrastrando_ = !suelta;
             Actualizar();
         };
+        fila->Accesibilidad.Rol = QAccessible::Table;
+        fila->Accesibilidad.Texto = [this, w](std::uint16_t c) {
+            const std::string& orden = juego_.Resuelta(w) ? juego_.Palabra(w) : juego_.Orden(w);
+            return c < orden.size() ? DeAnsi(orden.substr(c, 1)) : QString();
+        };
         filas_[static_cast<std::size_t>(w)] = fila;
     }
     pista_ = NuevaArea("pgPista", kBotonPista);
     pista_->setCursor(Qt::PointingHandCursor);
-    pista_->OnMouseUpCell = [this](auto&, Qt::MouseButton b, auto, auto, auto, auto) {
-        if (b != Qt::LeftButton) return;
+    const auto pedir = [this] {
         juego_.PedirPista();
         Actualizar();
     };
+    pista_->OnMouseUpCell = [pedir](auto&, Qt::MouseButton b, auto, auto, auto, auto) {
+        if (b == Qt::LeftButton) pedir();
+    };
+    AgregarBoton(pista_, pedir);
+    Describir();
 }
 
 void TfmAnag::Actualizar() {
+    // The cursor leaves a row once it is solved, before the row gives the
+    // focus away.
+    bool mover = false;
+    if (juego_.Resuelta(filaCursor_)) {
+        int libre = FilaLibre(filaCursor_ + 1, 1);
+        if (libre < 0) libre = FilaLibre(filaCursor_ - 1, -1);
+        if (libre >= 0) {
+            mover = TecladoVisible() && EnTablero();
+            filaCursor_ = libre;
+            celdaCursor_ = std::min(celdaCursor_, static_cast<int>(juego_.Orden(libre).size()) - 1);
+        }
+    }
     for (int w = 0; w < TAnagrama::kPalabras; ++w)
         filas_[static_cast<std::size_t>(w)]->setEnabled(!juego_.Resuelta(w));
     pista_->setVisible(!juego_.Terminado());
+    if (mover) MoverCursor(filaCursor_, celdaCursor_);
+    Describir();
     update();
+}
+
+void TfmAnag::Describir() {
+    Nombrar(pista_, juego_.SinPistas() ? TextoQt(_("Me Rindo")) : TextoQt(_("Necesito\r\nuna pista")));
+    for (int w = 0; w < TAnagrama::kPalabras; ++w) {
+        QString nombre = QString::asprintf(_("Palabra %d"), w + 1);
+        if (juego_.Resuelta(w)) nombre += QStringLiteral(": ") + DeAnsi(juego_.Palabra(w));
+        Nombrar(filas_[static_cast<std::size_t>(w)], nombre);
+    }
+    const QString pista = TextoPista();
+    pista_->setAccessibleDescription(
+        pista + DeAnsi(juego_.Pista().Letras.empty() ? juego_.Pista().Categoria : juego_.Pista().Letras));
+    // A word put in order, then the end.
+    for (int w = 0; w < TAnagrama::kPalabras; ++w) {
+        if (!juego_.Resuelta(w) || dichas_[static_cast<std::size_t>(w)]) continue;
+        dichas_[static_cast<std::size_t>(w)] = true;
+        if (juego_.PuntosPalabra(w) > 0)
+            Anunciar(TextoQt(_("Ordenada: %s")).replace(QStringLiteral("%s"), DeAnsi(juego_.Palabra(w))));
+    }
+    if (juego_.Terminado() && !finDicho_) {
+        finDicho_ = true;
+        Anunciar(QString::asprintf(_("¡Conseguiste %d puntos extra!"), juego_.Total()));
+    }
 }
 
 void TfmAnag::mouseMoveEvent(QMouseEvent*) {
     // Off the rows no letter is highlighted.
     filaActiva_ = -1;
     update();
+}
+
+TfmSubjuego::TCursor TfmAnag::Cursor() const {
+    if (juego_.Terminado() || juego_.Resuelta(filaCursor_)) return {};
+    return {filas_[static_cast<std::size_t>(filaCursor_)], celdaCursor_, !camino_.empty()};
+}
+
+int TfmAnag::FilaLibre(int w, int paso) const {
+    for (; w >= 0 && w < TAnagrama::kPalabras; w += paso)
+        if (!juego_.Resuelta(w)) return w;
+    return -1;
+}
+
+void TfmAnag::MoverCursor(int fila, int celda) {
+    filaCursor_ = fila;
+    celdaCursor_ = std::clamp(celda, 0, static_cast<int>(juego_.Orden(fila).size()) - 1);
+    // The letter under the cursor is lit as the one under the pointer is.
+    filaActiva_ = filaCursor_;
+    celdaActiva_ = celdaCursor_;
+    arrastrando_ = !camino_.empty();
+    CursorMovido();
+}
+
+void TfmAnag::Llevar(int paso) {
+    const int hasta = celdaCursor_ + paso;
+    if (hasta < 0 || hasta >= static_cast<int>(juego_.Orden(filaCursor_).size())) return;
+    auto desde = static_cast<std::uint16_t>(celdaCursor_);
+    juego_.Arrastrar(filaCursor_, desde, static_cast<std::uint16_t>(hasta), false);
+    camino_.push_back(hasta);
+    MoverCursor(filaCursor_, hasta);
+}
+
+void TfmAnag::Soltar() {
+    // The release where the letter is now, as the mouse's.
+    auto aqui = static_cast<std::uint16_t>(celdaCursor_);
+    camino_.clear();
+    juego_.Arrastrar(filaCursor_, aqui, aqui, true);
+    arrastrando_ = false;
+    Actualizar();
+}
+
+void TfmAnag::Devolver() {
+    while (camino_.size() > 1) {
+        auto desde = static_cast<std::uint16_t>(camino_.back());
+        camino_.pop_back();
+        juego_.Arrastrar(filaCursor_, desde, static_cast<std::uint16_t>(camino_.back()), false);
+    }
+    const int origen = camino_.front();
+    camino_.clear();
+    MoverCursor(filaCursor_, origen);
+}
+
+bool TfmAnag::Tecla(const QKeyEvent& event) {
+    if (juego_.Terminado()) return false;
+    const bool llevando = !camino_.empty();
+    const int key = event.key();
+    if (key == Qt::Key_Escape) {
+        if (!llevando) return false;
+        Devolver();
+        return true;
+    }
+    const bool mueve = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+                       key == Qt::Key_Home || key == Qt::Key_End;
+    const bool pulsa = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!mueve && !pulsa) return false;
+    // The first key shows the cursor where it is.
+    if (!TecladoVisible() || !EnTablero()) {
+        MoverCursor(filaCursor_, celdaCursor_);
+        return true;
+    }
+    if (pulsa) {
+        if (llevando) {
+            Soltar();
+        } else {
+            // Picked up: the press of the mouse on the letter.
+            auto aqui = static_cast<std::uint16_t>(celdaCursor_);
+            juego_.Arrastrar(filaCursor_, aqui, aqui, false);
+            camino_ = {celdaCursor_};
+            MoverCursor(filaCursor_, celdaCursor_);
+        }
+        return true;
+    }
+    const int ultima = static_cast<int>(juego_.Orden(filaCursor_).size()) - 1;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int paso = key == Qt::Key_Left ? -1 : 1;
+        if (llevando)
+            Llevar(paso);
+        else
+            MoverCursor(filaCursor_, celdaCursor_ + paso);
+        break;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // A letter carried stays in its row and goes one cell at a time.
+        if (!llevando) MoverCursor(filaCursor_, key == Qt::Key_Home ? 0 : ultima);
+        break;
+    default: {
+        if (llevando) break;
+        const int paso = key == Qt::Key_Up ? -1 : 1;
+        const int fila = FilaLibre(filaCursor_ + paso, paso);
+        if (fila >= 0) MoverCursor(fila, celdaCursor_);
+        break;
+    }
+    }
+    return true;
 }
 
 QString TfmAnag::TextoPista() const {

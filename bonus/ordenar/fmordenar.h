@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace bonus {
 
@@ -28,8 +29,22 @@ public:
 protected:
     void Dibujar(QImage& buffer) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool Tecla(const QKeyEvent& event) override;
+    TCursor Cursor() const override;
 
 private:
+    // The keys' cursor: a letter picked up goes along its row with it and is
+    // dropped as a release of the mouse would drop it.
+    void MoverCursor(int fila, int celda);
+    void Llevar(int paso);
+    void Soltar();
+    // Esc while carrying: the letter goes back the way it came.
+    void Devolver();
+    // The first row not solved from w on, going by paso; -1 if none.
+    int FilaLibre(int w, int paso) const;
+    // What the game's state says to assistive technology: the hint button's
+    // text, each row's name, and the words solved since the last look.
+    void Describir();
     // The controls follow the game: solved rows and the hint button at the
     // end take no more clicks.
     void Actualizar();
@@ -46,6 +61,13 @@ private:
     int filaActiva_ = -1;
     int celdaActiva_ = 0;
     bool arrastrando_ = false;
+    // The keys' cursor, and the cells a letter carried by keys went through.
+    int filaCursor_ = 0;
+    int celdaCursor_ = 0;
+    std::vector<int> camino_;
+    // Told to assistive technology already.
+    std::array<bool, TAnagrama::kPalabras> dichas_{};
+    bool finDicho_ = false;
     components::TGamma gamma_;
 };
 

@@ -5,6 +5,7 @@
 #include "data/globales.h"
 #include "data/traduccion.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <chrono>
@@ -48,6 +49,15 @@ TfmPares::TfmPares(const TContextoSubjuego& contexto, const TParejas::TEleccion&
     pg_->OnMouseDownCell = [this](auto&, auto, auto, std::uint16_t columna, std::uint16_t fila, auto) {
         Pulsar(columna, fila);
     };
+    pg_->setAccessibleName(TextoQt(_("Fichas")));
+    pg_->Accesibilidad.Rol = QAccessible::Table;
+    pg_->Accesibilidad.Texto = [this](std::uint16_t celda) {
+        const components::TGridCoord c = pg_->IndexToCell(celda);
+        if (juego_.Fin() || !pg_->IsCell(c)) return QString();
+        const std::string& palabra = juego_.Palabra(c.Col, c.Row);
+        if (palabra.empty()) return QString();
+        return juego_.Destapada(c.Col, c.Row) ? DeAnsi(palabra) : TextoQt(_("Tapada"));
+    };
 }
 
 void TfmPares::Pulsar(int columna, int fila) {
@@ -56,14 +66,58 @@ void TfmPares::Pulsar(int columna, int fila) {
         accept();
         return;
     }
-    if (juego_.Pulsar(columna, fila) == TParejas::kPar) {
+    const TParejas::TJugada jugada = juego_.Pulsar(columna, fila);
+    if (jugada == TParejas::kPar) {
         // Both words are seen for a moment before the pair goes; the window
         // takes nothing meanwhile.
         repaint();
+        const QString palabra = DeAnsi(juego_.Palabra(columna, fila));
         std::this_thread::sleep_for(std::chrono::milliseconds(kPausaPar));
         juego_.Retirar();
+        Anunciar(TextoQt(_("Par encontrado: %s")).replace(QStringLiteral("%s"), palabra));
+    } else if (jugada == TParejas::kDestapada) {
+        Anunciar(DeAnsi(juego_.Palabra(columna, fila)));
     }
+    if (juego_.Fin())
+        Anunciar(QString::asprintf(_("Has conseguido\r%d\rpuntos extra"), juego_.Premio())
+                     .replace(QLatin1Char('\r'), QLatin1Char(' ')));
     update();
+}
+
+TfmSubjuego::TCursor TfmPares::Cursor() const {
+    if (juego_.Fin()) return {};
+    return {pg_, celdaCursor_};
+}
+
+bool TfmPares::Tecla(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool pulsa = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    int columna = celdaCursor_ % TParejas::kColumnas, fila = celdaCursor_ / TParejas::kColumnas;
+    switch (key) {
+    case Qt::Key_Left: columna = std::max(0, columna - 1); break;
+    case Qt::Key_Right: columna = std::min(TParejas::kColumnas - 1, columna + 1); break;
+    case Qt::Key_Up: fila = std::max(0, fila - 1); break;
+    case Qt::Key_Down: fila = std::min(TParejas::kFilas - 1, fila + 1); break;
+    default:
+        if (!pulsa) return false;
+    }
+    // Over, the board is a button that leaves, as any click on it does.
+    if (juego_.Fin()) {
+        if (pulsa) accept();
+        return pulsa;
+    }
+    // The first key shows the cursor where it is.
+    if (!TecladoVisible() || !EnTablero()) {
+        CursorMovido();
+        return true;
+    }
+    if (pulsa) {
+        Pulsar(columna, fila);
+        return true;
+    }
+    celdaCursor_ = fila * TParejas::kColumnas + columna;
+    CursorMovido();
+    return true;
 }
 
 void TfmPares::Dibujar(QImage& buffer) {

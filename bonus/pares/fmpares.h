@@ -29,6 +29,8 @@ public:
 
 protected:
     void Dibujar(QImage& buffer) override;
+    bool Tecla(const QKeyEvent& event) override;
+    TCursor Cursor() const override;
 
 private:
     void Pulsar(int columna, int fila);
@@ -37,6 +39,7 @@ private:
 
     TParejas juego_;
     components::TPaintGrid* pg_ = nullptr;
+    int celdaCursor_ = 0; // the keys' cursor, numbered row by row
     components::TGamma gamma_;
 };
 

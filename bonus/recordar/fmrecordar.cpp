@@ -5,6 +5,7 @@
 #include "data/globales.h"
 #include "data/traduccion.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -60,6 +61,13 @@ TfmMem::TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabr
         celdaActiva_ = ultima;
         update();
     };
+    pg_->setAccessibleName(TextoQt(_("Lista")));
+    pg_->Accesibilidad.Rol = QAccessible::List;
+    pg_->Accesibilidad.Texto = [this](std::uint16_t i) {
+        if (juego_.Fase() == TMemoria::kIntroduccion || i >= TMemoria::kPalabras) return QString();
+        const TMemoria::TLista& lista = juego_.Fase() == TMemoria::kMemorizando ? juego_.Correcta() : juego_.Lista();
+        return DeAnsi(lista[i]);
+    };
 
     btn_ = NuevaArea("btn", kBoton);
     btn_->setCursor(Qt::PointingHandCursor);
@@ -69,6 +77,7 @@ TfmMem::TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabr
         if (std::exchange(dobleClic_, false)) return;
         Accion();
     };
+    AgregarBoton(btn_, [this] { Accion(); });
 
     reloj_.setInterval(1000);
     connect(&reloj_, &QTimer::timeout, this, [this] {
@@ -100,7 +109,98 @@ void TfmMem::Sincronizar() {
     } else {
         reloj_.stop();
     }
+    // What the button says now, and the turns of the game.
+    switch (fase) {
+    case TMemoria::kIntroduccion: Nombrar(btn_, TextoQt(_("Empezar"))); break;
+    case TMemoria::kMemorizando: Nombrar(btn_, TextoQt(_("Ya está"))); break;
+    default: Nombrar(btn_, TextoQt(_("Listo"))); break;
+    }
+    if (fase != faseDicha_) {
+        faseDicha_ = fase;
+        if (fase == TMemoria::kOrdenando)
+            Anunciar(TextoQt(
+                _("Arrastrando las palabras, ordena la lista lo mejor que puedas, y presioná el botón LISTO")));
+        else if (fase == TMemoria::kResultado)
+            Anunciar(QString::asprintf(_("¡Obtuviste %d puntos extra!"), juego_.Total()));
+    }
+    if (fase != TMemoria::kOrdenando) camino_.clear();
     update();
+}
+
+TfmSubjuego::TCursor TfmMem::Cursor() const {
+    if (juego_.Fase() != TMemoria::kOrdenando) return {};
+    return {pg_, celdaCursor_, !camino_.empty()};
+}
+
+void TfmMem::MoverCursor(int celda) {
+    celdaCursor_ = celda;
+    // The word under the cursor is lit as the one under the pointer is.
+    celdaActiva_ = celda;
+    arrastrando_ = !camino_.empty();
+    CursorMovido();
+}
+
+void TfmMem::Llevar(int hasta) {
+    auto desde = static_cast<std::uint16_t>(celdaCursor_);
+    juego_.Arrastrar(desde, static_cast<std::uint16_t>(hasta));
+    camino_.push_back(hasta);
+    MoverCursor(hasta);
+}
+
+void TfmMem::Devolver() {
+    while (camino_.size() > 1) {
+        auto desde = static_cast<std::uint16_t>(camino_.back());
+        camino_.pop_back();
+        juego_.Arrastrar(desde, static_cast<std::uint16_t>(camino_.back()));
+    }
+    const int origen = camino_.front();
+    camino_.clear();
+    MoverCursor(origen);
+}
+
+bool TfmMem::Tecla(const QKeyEvent& event) {
+    if (juego_.Fase() != TMemoria::kOrdenando) return false;
+    const bool llevando = !camino_.empty();
+    const int key = event.key();
+    if (key == Qt::Key_Escape) {
+        if (!llevando) return false;
+        Devolver();
+        return true;
+    }
+    const bool pulsa = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    // Numbered down the first column, then down the second.
+    constexpr int alto = TMemoria::kPalabras / 2;
+    const int columna = celdaCursor_ / alto, fila = celdaCursor_ % alto;
+    int hasta = celdaCursor_;
+    switch (key) {
+    case Qt::Key_Up: hasta = columna * alto + std::max(0, fila - 1); break;
+    case Qt::Key_Down: hasta = columna * alto + std::min(alto - 1, fila + 1); break;
+    case Qt::Key_Left: hasta = fila; break;
+    case Qt::Key_Right: hasta = alto + fila; break;
+    default:
+        if (!pulsa) return false;
+    }
+    // The first key shows the cursor where it is.
+    if (!TecladoVisible() || !EnTablero()) {
+        MoverCursor(celdaCursor_);
+        return true;
+    }
+    if (pulsa) {
+        auto aqui = static_cast<std::uint16_t>(celdaCursor_);
+        // Picked up or dropped where it is: the mouse's press and release.
+        juego_.Arrastrar(aqui, aqui);
+        if (llevando)
+            camino_.clear();
+        else
+            camino_ = {celdaCursor_};
+        MoverCursor(celdaCursor_);
+    } else if (hasta != celdaCursor_) {
+        if (llevando)
+            Llevar(hasta);
+        else
+            MoverCursor(hasta);
+    }
+    return true;
 }
 
 void TfmMem::mouseMoveEvent(QMouseEvent*) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace bonus {
 
@@ -33,8 +34,16 @@ protected:
     void Dibujar(QImage& buffer) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool Tecla(const QKeyEvent& event) override;
+    TCursor Cursor() const override;
 
 private:
+    // The keys' cursor on the list; a word picked up goes with it, swapping
+    // places as a dragged word does, until Space or Enter drops it.
+    void MoverCursor(int celda);
+    void Llevar(int hasta);
+    // Esc while carrying: the word goes back the way it came.
+    void Devolver();
     void Accion();
     // The controls follow the phase: the list takes drags only while
     // ordering, the clock runs only while memorising.
@@ -51,6 +60,9 @@ private:
     bool arrastrando_ = false;
     // The release that ends a double click on the action button is no click.
     bool dobleClic_ = false;
+    int celdaCursor_ = 0;
+    std::vector<int> camino_; // the cells a word carried by keys went through
+    int faseDicha_ = 0;       // the last phase told to assistive technology
     components::TGamma gamma_;
 };
 
