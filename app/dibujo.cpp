@@ -119,9 +119,7 @@ void TfmPrincipal::CargarFondo() {
     PeriodoCuadro = 127;
     FondoCargado = o.Fondo;
     if (!o.Fondo.empty()) {
-        QString ruta = DeAnsi(o.Fondo);
-        // A relative name is one of the shipped pictures.
-        if (QFileInfo(ruta).isRelative()) ruta = QString::fromStdString(data::RutaDatos(ruta.toStdString()));
+        const QString ruta = DeAnsi(data::RutaFondo(o.Fondo));
         if (!QFileInfo::exists(ruta)) {
             MostrarMensaje(*MsgError, components::TextoQt(_("No se encuentra %s")).replace(QStringLiteral("%s"), ruta));
         } else {

@@ -23,6 +23,7 @@
 #include "components/paintgrid.h"
 #include "core/sopa.h"
 #include "data/dalini.h"
+#include "dialogs/opciones.h"
 #include "platform/popupmenux.h"
 #include "platform/recursos.h"
 #include "platform/url.h"
@@ -41,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dialogs {
@@ -254,6 +256,19 @@ public:
     void ImprimirSopa();
     // The printer the print dialog sets up, kept from one print to the next.
     QPrinter& Impresora();
+    // opciones.cpp
+    // What the options dialog may do to this window.
+    dialogs::TEnlaceOpciones EnlaceOpciones();
+    // The options dialog, made on first use and kept.
+    dialogs::TfmCfgSopa& DialogoOpciones();
+    // The options of the topic set being played become live: the board of a
+    // round in progress is drawn with them and the background reloaded.
+    void AplicarOpciones(const data::TOpciones& opciones);
+    // The element editor on that topic set; true when it saved. The
+    // categories are read anew when it is the one being played.
+    bool EditarElementos(std::string_view temario);
+    // The categories of the topic set being played as its file now holds them.
+    void RecargarCategorias();
     // mensajes.cpp
     int MostrarMensaje(components::TMsgBox& caja, const QString& texto);
     // Runs a modal dialog with the tick stopped and static painting on.
@@ -353,6 +368,7 @@ private:
     QPoint posicionMenu_;
     std::unique_ptr<platform::THookHelpSystem> ayuda_;
     std::unique_ptr<dialogs::TfmPalabras> fmPalabras_; // the element editor, made on first use
+    std::unique_ptr<dialogs::TfmCfgSopa> fmCfgSopa_;   // the options dialog, made on first use
     std::unique_ptr<QPrinter> impresora_;
 };
 

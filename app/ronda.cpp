@@ -11,6 +11,7 @@
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
 #include "data/traduccion.h"
+#include "dialogs/elegir.h"
 
 namespace app {
 
@@ -78,15 +79,23 @@ void TfmPrincipal::NuevaSopa() {
     Sopa->Opciones = {o.Modos, o.Espacios, o.Convertir, o.OcultarPal, o.MinPal, o.MaxPal};
     ListaOculta = o.OcultarLetras;
 
-    // The cursor moves before it is read. Choosing the category by hand
-    // ("Elegir") needs the category chooser, which this version lacks.
+    // The cursor moves before it is read; with "Elegir" the player may pick
+    // another category, the cursor's one chosen to begin with.
     Categoria.clear();
     if (!OrdenCategorias.empty()) {
         CursorCategoria = (CursorCategoria + 1) % static_cast<int>(OrdenCategorias.size());
         Categoria = Categorias[OrdenCategorias[CursorCategoria]];
-        data::TDalIniFile temario(data::RutaTemario(TemarioActual));
+        data::TTemarioAbierto temario = data::AbrirTemario(TemarioActual);
+        if (Elegir) {
+            dialogs::TfmElegir elegir(this);
+            Modal([&] {
+                Categoria = elegir.Elegir(temario.Categorias, Categoria);
+                return 0;
+            });
+            if (elegir.Apagado()) Elegir = false;
+        }
         data::TLineas elementos;
-        temario.ReadSectionValues(Categoria, elementos);
+        temario.Ini->ReadSectionValues(Categoria, elementos);
         for (std::string& e : elementos) Sopa->Agregar(std::move(e));
     }
 

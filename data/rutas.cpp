@@ -172,4 +172,23 @@ std::string RutaRecords(std::string_view nombre) {
     return RutaUsuario(Cp1252ToUtf8(nombre) + "." + Descifrado(Cifrado::ExtensionRecords));
 }
 
+std::string FondoParaGuardar(std::string_view ruta) {
+    const fs::path picture(Cp1252ToUtf8(ruta));
+    if (ruta.empty() || picture.is_relative()) return std::string(ruta);
+    std::error_code ec;
+    // Both sides as the file system resolves them: a folder reached through a
+    // link is still that folder.
+    const fs::path datos = fs::weakly_canonical(fs::path(Carpetas().Datos).parent_path(), ec);
+    const fs::path completa = fs::weakly_canonical(picture, ec);
+    const fs::path relativa = completa.lexically_relative(datos);
+    if (relativa.empty() || *relativa.begin() == "..") return std::string(ruta);
+    return Utf8ToCp1252(relativa.string());
+}
+
+std::string RutaFondo(std::string_view fondo) {
+    const fs::path picture(Cp1252ToUtf8(fondo));
+    if (fondo.empty() || picture.is_absolute()) return std::string(fondo);
+    return Utf8ToCp1252(RutaDatos(picture.string()));
+}
+
 } // namespace data

@@ -91,4 +91,12 @@ std::vector<std::string> ListarTemarios();
 // The high-score table of a topic set, always among the player's files.
 std::string RutaRecords(std::string_view nombre);
 
+// A topic set's background picture, Windows-1252 like every option. It is
+// stored by its path within the shipped data folder when it lies there (so a
+// topic set keeps its picture wherever the program is), by its full path
+// otherwise; a stored relative path is always within that folder.
+std::string FondoParaGuardar(std::string_view ruta);
+// The file a stored background names; empty stays empty.
+std::string RutaFondo(std::string_view fondo);
+
 } // namespace data

@@ -8,6 +8,7 @@
 #include "data/archivo.h"
 #include "data/cifrado.h"
 #include "data/copia_temario.h"
+#include "data/cp1252.h"
 #include "data/temario.h"
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
@@ -213,4 +214,33 @@ TEST_F(RutasInstaladas, TheDefaultBackgroundIsTheShippedPicture) {
     EXPECT_EQ(data::LeerOpciones(vacio).Fondo, Datos() + data::Descifrado(data::Cifrado::NombreFondo));
 }
 
+// A picture among the shipped files is stored by its path there, so the
+// topic set keeps it wherever the program is installed; any other picture by
+// its full path. Reading resolves a stored path within the same folder.
+TEST_F(RutasInstaladas, ABackgroundIsStoredWithinTheDataFolderOrInFull) {
+    std::filesystem::create_directories(Datos() + "fotos");
+    Escribir(Datos() + "fotos/playa.jpg", "");
+    struct Caso {
+        std::string elegida, guardada;
+    };
+    const Caso casos[] = {
+        {Datos() + "fondo.jpg", "fondo.jpg"},
+        {Datos() + "fotos/playa.jpg", "fotos/playa.jpg"},
+        {Datos() + "fotos/../fondo.jpg", "fondo.jpg"},
+        {"/home/ana/Im\xE1genes/mar.jpg", "/home/ana/Im\xE1genes/mar.jpg"},
+        // Beside the data folder, not in it.
+        {prefijo.Ruta("share/sopa2/x.jpg"), prefijo.Ruta("share/sopa2/x.jpg")},
+        {prefijo.Ruta("share/x.jpg"), prefijo.Ruta("share/x.jpg")},
+        {"", ""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(data::FondoParaGuardar(c.elegida), c.guardada) << c.elegida;
+        const std::string leida = data::RutaFondo(c.guardada);
+        EXPECT_EQ(std::filesystem::path(data::Cp1252ToUtf8(leida)).lexically_normal(),
+                  std::filesystem::path(data::Cp1252ToUtf8(c.elegida)).lexically_normal())
+            << c.elegida;
+    }
+}
+
 } // namespace
+
