@@ -37,10 +37,13 @@ void TfmPrincipal::ComandoOpciones() {
 
 std::optional<std::string> TfmPrincipal::ElegirTemario(const std::string& actual) {
     dialogs::TAccionesTemario acciones;
-    acciones.Elementos = [this](const std::string& temario) {
-        if (!fmPalabras_) fmPalabras_ = std::make_unique<dialogs::TfmPalabras>(this);
-        Modal([&] { return fmPalabras_->Editar(temario) ? 1 : 0; });
+    acciones.NuevoTemario = [this](const std::string& temario) { DialogoOpciones().NuevoTemario(temario); };
+    acciones.Configurar = [this](const std::string& temario) {
+        dialogs::TfmCfgSopa& opciones = DialogoOpciones();
+        opciones.Configurar(temario);
+        Modal([&] { return opciones.exec(); });
     };
+    acciones.Elementos = [this](const std::string& temario) { EditarElementos(temario); };
     acciones.PartidaEnCurso = [this] {
         const components::TEstadoJuego estado = jgSopa->Estado();
         return !Terminada && !Esperando && (estado == components::tejJugar || estado == components::tejPausa);
