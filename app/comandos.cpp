@@ -21,6 +21,7 @@ namespace app {
 
 void TfmPrincipal::ConectarEventos() {
     pgCmd1->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoNueva(); };
+    pgCmd2->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoOpciones(); };
     pgCmd3->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoPausa(); };
     pgCmd4->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoAyuda(); };
     pgcmd5->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoImprimir(); };
@@ -60,8 +61,12 @@ void TfmPrincipal::ConectarEventos() {
 }
 
 void TfmPrincipal::ComandoNueva() {
-    // Until a topic set was confirmed the button opens the options; without
-    // the options command it starts a game.
+    // Until a topic set was confirmed the button opens the options, where
+    // the player sees which topic sets there are.
+    if (!TemarioElegido && !pgCmd2->isHidden()) {
+        ComandoOpciones();
+        return;
+    }
     if (jgSopa->Estado() == components::tejPausa) return;
     jgSopa->Jugar();
 }
@@ -94,6 +99,9 @@ void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
     if (TeclaDeRonda(tecla)) return;
     switch (tecla) {
     case VK_F5: jgSopa->Jugar(); break;
+    case VK_F9:
+        if (!pgCmd2->isHidden()) ComandoOpciones();
+        break;
     case VK_PAUSE:
         if (!pgCmd3->isHidden()) ComandoPausa();
         break;

@@ -5,6 +5,7 @@
 
 #include "components/ansi.h"
 #include "components/titulo.h"
+#include "data/ajustes.h"
 #include "data/azar.h"
 #include "data/cifrado.h"
 #include "data/colocacion.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kAnchoInicial = 623;
 constexpr int kAltoInicial = 497;
-constexpr const char* kSeccionIni = "_Opciones";
 components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const char* pista) {
     auto* boton = new components::TPaintGrid(padre);
     boton->setObjectName(QString::fromLatin1(nombre));
@@ -70,11 +70,9 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     InstalarPresentador();
 
     // 2-3. Command line and "sopa.ini".
-    bool sinAyuda = false;
-    LeerLineaDeComandos(argumentos, sinAyuda);
-    // "-o" hides the options button; without the topic-set manager in this
-    // version it stays hidden anyway.
-    pgCmd2->setVisible(false);
+    bool sinOpciones = false, sinAyuda = false;
+    LeerLineaDeComandos(argumentos, sinOpciones, sinAyuda);
+    pgCmd2->setVisible(!sinOpciones);
     pgCmd4->setVisible(!sinAyuda);
 
     // 4. The help system on the shipped help file.
@@ -82,14 +80,16 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
         ayuda_ = std::make_unique<platform::THookHelpSystem>(QString::fromStdString(data::RutaDatos("zendra.chm")));
 
     // 5. A topic set that is not there falls back to the default one.
+    const bool primeraVez = TemarioActual.empty();
     if (!TemarioActual.empty() && !std::filesystem::exists(data::RutaTemario(TemarioActual))) {
         MostrarMensaje(*MsgError, components::TextoQt(_("No se encuentra %s")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)));
         TemarioActual.clear();
     }
-    // 6. First run.
+    // 6. First run: no topic set was ever chosen. One that went missing
+    // since is no first run.
     if (TemarioActual.empty()) {
         TemarioActual = data::NombreTemarioOriginal();
-        if (!pgCmd4->isHidden() &&
+        if (primeraVez && !pgCmd4->isHidden() &&
             MostrarMensaje(*MsgSiNo, components::TextoQt(_("Parece que es la primera vez que usa este programa\r\n\r\n"
                                          "¿Desea ver la ayuda?"))) == components::trYes)
             platform::AyudaContexto(15);
@@ -129,9 +129,16 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
     jgSopa->Presentacion();
     show();
 
-    // 13. The topic set.
+    // 13. The topic set. Leaving the empty-topic-set loop ends the program;
+    // a topic set chosen in it counts as confirmed.
     try {
-        if (!PedirTemarioValido()) return;
+        std::string nombre = TemarioActual;
+        if (!PedirTemarioValido(nombre)) {
+            Terminar(0);
+            return;
+        }
+        if (nombre != TemarioActual) TemarioElegido = true;
+        TemarioActual = nombre;
         CargarTemario();
     } catch (const std::exception& e) {
         jgSopa->SetActivo(false);
@@ -204,12 +211,13 @@ void TfmPrincipal::CrearComponentes() {
     jgSopa->DuracionHighScore = 16;
 }
 
-void TfmPrincipal::LeerLineaDeComandos(const QStringList& argumentos, bool& sinAyuda) {
+void TfmPrincipal::LeerLineaDeComandos(const QStringList& argumentos, bool& sinOpciones, bool& sinAyuda) {
     QStringList parametros;
     for (const QString& a : argumentos) {
         if (a.size() >= 2 && (a[0] == QLatin1Char('-') || a[0] == QLatin1Char('/'))) {
             const QString s = a.mid(1).toLower();
             if (s == QLatin1String("s")) SinSonidoForzado = true;
+            else if (s == QLatin1String("o")) sinOpciones = true;
             else if (s == QLatin1String("a")) sinAyuda = true;
         } else {
             parametros << a;
@@ -218,10 +226,10 @@ void TfmPrincipal::LeerLineaDeComandos(const QStringList& argumentos, bool& sinA
     // Switches alone name no topic set: "sopa.ini" says which one, as without
     // any argument.
     if (parametros.isEmpty()) {
-        data::TDalIniFile ini(data::ArchivoIni());
-        TemarioActual = ini.ReadString(kSeccionIni, data::Descifrado(data::Cifrado::ClaveTemarioActual), "");
-        Sonido = ini.ReadBool(kSeccionIni, data::Descifrado(data::Cifrado::ClaveSonido), true);
-        Elegir = ini.ReadBool(kSeccionIni, "Elegir", false);
+        const data::TAjustes ajustes = data::LeerAjustes(data::ArchivoIni());
+        TemarioActual = ajustes.TemarioActual;
+        Sonido = ajustes.Sonido;
+        Elegir = ajustes.Elegir;
     } else {
         TemarioActual = components::AAnsi(parametros.first());
         TemarioElegido = true;
@@ -288,38 +296,6 @@ void TfmPrincipal::CrearBitmaps() {
     p.setFont(fuente);
     p.setPen(Qt::black);
     p.drawText(0, metricas.ascent(), texto);
-}
-
-// Asks until the current topic set has categories: "Yes" opens the element
-// editor on it, then it is checked again. False when the player chose to
-// leave: the topic-set manager is not part of this version.
-bool TfmPrincipal::PedirTemarioValido() {
-    const auto vacio = [&] {
-        data::TDalIniFile ini(data::RutaTemario(TemarioActual));
-        return data::TemarioVacio(ini);
-    };
-    if (!vacio()) return true;
-    const QString texto =
-        components::TextoQt(_("El temario \"%s\" parece estar vacío.")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)) +
-        QStringLiteral("\r\n") +
-        components::TextoQt(_("Para que un temario sea válido debe contener\r\nal menos una categoría con varias palabras.")) +
-        QStringLiteral("\r\n\r\n") +
-        components::TextoQt(_("Sin embargo, cuanto más categorías y palabras\r\nagregue al temario obtendrá un mejor resultado.")) +
-        QStringLiteral("\r\n\r\n") + components::TextoQt(_("¿Desea cargar categorías y palabras ahora?")) +
-        QStringLiteral("\r\n\r\n") + components::TextoQt(_("Si elige \"No\" deberá escoger otro temario."));
-    components::TMsgBox caja(this);
-    caja.SetDlgType(components::mtWarning);
-    caja.SetButtons({components::mbYes, components::mbNo});
-    caja.SetCustomCaption(components::TextoQt(_("Temario vacío")));
-    while (MostrarMensaje(caja, texto) == components::trYes) {
-        if (!fmPalabras_) fmPalabras_ = std::make_unique<dialogs::TfmPalabras>(this);
-        Modal([&] { return fmPalabras_->Editar(TemarioActual) ? 1 : 0; });
-        if (!vacio()) return true;
-    }
-    MostrarMensaje(*MsgInfo, components::TextoQt(_("El administrador de temarios todavía no está disponible. "
-                                                   "El programa se cerrará.")));
-    Terminar(0);
-    return false;
 }
 
 void TfmPrincipal::CargarTemario() {

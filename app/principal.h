@@ -4,7 +4,8 @@
 // and runs the attract cycle and the rounds of play.
 //
 // The class is split by concern over several files: inicio.cpp (construction,
-// topic-set loading, commands, shutdown), ronda.cpp (the round, timing and
+// topic-set loading, commands, shutdown), temarios.cpp (choosing the topic
+// set), ronda.cpp (the round, timing and
 // scoring), seleccion.cpp (word selection on the board), dibujo.cpp and
 // dibujo_juego.cpp (rendering), mensajes.cpp (message boxes), lista.cpp (the
 // word-list panel), pantallas.cpp (title, pause and high-score screens) and
@@ -192,6 +193,16 @@ public:
     void ComandoNueva();
     void ComandoPausa();
     void ComandoAyuda();
+    // temarios.cpp
+    // The topic-set manager, then the chosen topic set loaded and a new game.
+    void ComandoOpciones();
+    // The topic-set manager opened on actual; the topic set accepted there.
+    std::optional<std::string> ElegirTemario(const std::string& actual);
+    // Asks until the topic set nombre has categories: "Yes" opens the element
+    // editor on it, "No" the topic-set manager, whose choice nombre becomes.
+    // False when the player gave up (cancelled the manager, closed the box).
+    // Nothing is loaded here.
+    bool PedirTemarioValido(std::string& nombre);
     // ronda.cpp
     void NuevaSopa();
     void AnotarPalabra(int indice);
@@ -279,12 +290,11 @@ protected:
 private:
     // inicio.cpp
     void CrearComponentes();
-    void LeerLineaDeComandos(const QStringList& argumentos, bool& sinAyuda);
+    void LeerLineaDeComandos(const QStringList& argumentos, bool& sinOpciones, bool& sinAyuda);
     // despedida.cpp
     void MostrarDespedida();
     bool CargarRecursos();
     void CrearBitmaps();
-    bool PedirTemarioValido();
     void ConectarEventos();
     void UsuarioAbajo(components::TCodigoTecla tecla);
     void UsuarioArriba(components::TCodigoTecla tecla);

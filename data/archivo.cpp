@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <stdio.h> // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +75,55 @@ bool LeerArchivo(const std::string& ruta, std::string& contenido) {
     return true;
 }
 
+namespace {
+
+// Writes the contents to a temporary file beside destino and makes them
+// durable; the temporary file's path, or err set (and nothing left behind).
+// viejo: the file being replaced, whose permission bits and owner the new
+// one keeps; nullptr for a new file, whose mode the umask decides.
+std::string EscribirTemporal(const std::string& destino, std::string_view contenido,
+                             const struct stat* viejo, int& err) {
+    const std::string temporal = destino + ".tmp" + std::to_string(::getpid());
+    const mode_t modo = viejo ? (viejo->st_mode & 07777) : 0666;
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
+    if (fd < 0) {
+        err = errno;
+        return {};
+    }
+    if (viejo) {
+        // The owner only matters when root saves somebody else's file; a
+        // failure keeps ours, which is all an ordinary user can have.
+        if (::fchown(fd, viejo->st_uid, viejo->st_gid) != 0) {}
+        if (::fchmod(fd, modo) != 0) err = errno;
+    }
+    std::size_t escrito = 0;
+    while (err == 0 && escrito < contenido.size()) {
+        const ssize_t n = ::write(fd, contenido.data() + escrito, contenido.size() - escrito);
+        if (n < 0) {
+            if (errno != EINTR) err = errno;
+        } else {
+            escrito += static_cast<std::size_t>(n);
+        }
+    }
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) std::remove(temporal.c_str());
+    return temporal;
+}
+
+// Renames without replacing: 0, or the reason (EEXIST when destino is taken).
+// Where the file system cannot refuse in the rename itself, a hard link does
+// the same: it fails on an existing name.
+int RenombrarSinReemplazar(const std::string& temporal, const std::string& destino) {
+    if (::renameat2(AT_FDCWD, temporal.c_str(), AT_FDCWD, destino.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (::link(temporal.c_str(), destino.c_str()) != 0) return errno;
+    std::remove(temporal.c_str());
+    return 0;
+}
+
+} // namespace
+
 void EscribirArchivo(const std::string& ruta, std::string_view contenido) {
     auto error = [&](int err) { return ErrorDeArchivo(_("No se puede escribir \"%s\""), ruta, err); };
     int err = 0;
@@ -91,33 +141,28 @@ void EscribirArchivo(const std::string& ruta, std::string_view contenido) {
             throw error(EACCES);
     }
 
-    const std::string temporal = destino + ".tmp" + std::to_string(::getpid());
-    const mode_t modo = existia ? (viejo.st_mode & 07777) : 0666; // new files: the umask decides
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);
-    if (fd < 0) throw error(errno);
-    if (existia) {
-        // The owner only matters when root saves somebody else's file; a
-        // failure keeps ours, which is all an ordinary user can have.
-        if (::fchown(fd, viejo.st_uid, viejo.st_gid) != 0) {}
-        if (::fchmod(fd, modo) != 0) err = errno;
+    const std::string temporal = EscribirTemporal(destino, contenido, existia ? &viejo : nullptr, err);
+    if (err == 0 && std::rename(temporal.c_str(), destino.c_str()) != 0) {
+        err = errno;
+        std::remove(temporal.c_str());
     }
-    std::size_t escrito = 0;
-    while (err == 0 && escrito < contenido.size()) {
-        const ssize_t n = ::write(fd, contenido.data() + escrito, contenido.size() - escrito);
-        if (n < 0) {
-            if (errno != EINTR) err = errno;
-        } else {
-            escrito += static_cast<std::size_t>(n);
-        }
-    }
-    if (err == 0 && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(temporal.c_str(), destino.c_str()) != 0) err = errno;
+    if (err != 0) throw error(err);
+    SincronizarCarpeta(Carpeta(destino));
+}
+
+void EscribirArchivoNuevo(const std::string& ruta, std::string_view contenido) {
+    auto error = [&](int err) { return ErrorDeArchivo(_("No se puede escribir \"%s\""), ruta, err); };
+    // Anything at the path counts, a dangling link too.
+    struct stat st;
+    if (::lstat(ruta.c_str(), &st) == 0) throw error(EEXIST);
+    int err = 0;
+    const std::string temporal = EscribirTemporal(ruta, contenido, nullptr, err);
+    if (err == 0) err = RenombrarSinReemplazar(temporal, ruta);
     if (err != 0) {
         std::remove(temporal.c_str());
         throw error(err);
     }
-    SincronizarCarpeta(Carpeta(destino));
+    SincronizarCarpeta(Carpeta(ruta));
 }
 
 } // namespace data

@@ -22,5 +22,13 @@ bool LeerArchivo(const std::string& ruta, std::string& contenido);
 // Writes the whole file beside the old one and renames it over it, so a failure
 // (a full disk, a missing folder) leaves the old file whole. Throws EInOutError.
 void EscribirArchivo(const std::string& ruta, std::string_view contenido);
+// Writes a file that must not exist yet, through a temporary file like
+// EscribirArchivo; when the path is taken, even at the last moment, nothing is
+// replaced and EInOutError says the file exists.
+void EscribirArchivoNuevo(const std::string& ruta, std::string_view contenido);
+
+// The temporary file of a save is the path followed by at most this many
+// characters (".tmp" and a process number).
+inline constexpr std::size_t kLargoSufijoTemporal = 4 + 10;
 
 } // namespace data

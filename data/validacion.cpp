@@ -1,9 +1,12 @@
 #include "data/validacion.h"
 
+#include <climits>
 #include <filesystem>
 
 #include "data/archivo.h"
+#include "data/cifrado.h"
 #include "data/cp1252.h"
+#include "data/textos_cifrados.h"
 #include "data/traduccion.h"
 
 namespace data {
@@ -63,6 +66,21 @@ std::string MensajeNombre(Falta falta, const std::string& ajenos) {
     }
 }
 
+std::string MensajeNombreTemario(Falta falta, const std::string& ajenos) {
+    switch (falta) {
+    case Falta::kSeparador: return _("El nombre no puede contener \"/\" ni \"\\\".");
+    case Falta::kPunto: return _("El nombre no puede empezar con un punto.");
+    case Falta::kLargo: return _("El nombre es demasiado largo para el nombre de un archivo.");
+    default: return MensajeNombre(falta, ajenos);
+    }
+}
+
+std::string Recortado(std::string_view texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string_view::npos) return {};
+    return std::string(texto.substr(inicio, texto.find_last_not_of(' ') + 1 - inicio));
+}
+
 std::string MensajeRenglon(Falta falta, int linea, const std::string& ajenos) {
     std::string m;
     switch (falta) {
@@ -101,13 +119,38 @@ Falta FaltaEnElemento(std::string_view ansi) {
 }
 
 TRevision RevisarNombreCategoria(std::string_view utf8) {
-    const auto inicio = utf8.find_first_not_of(' ');
-    utf8 = inicio == std::string_view::npos ? std::string_view() : utf8.substr(inicio, utf8.find_last_not_of(' ') + 1 - inicio);
+    const std::string nombre = Recortado(utf8);
     TRevision r;
     std::string ajenos;
-    if (!utf8.empty() && !ACp1252(utf8, r.Texto, ajenos)) r.Problema = Falta::kFueraDeCp1252;
+    if (!nombre.empty() && !ACp1252(nombre, r.Texto, ajenos)) r.Problema = Falta::kFueraDeCp1252;
     else r.Problema = FaltaEnNombreCategoria(r.Texto);
     r.Mensaje = MensajeNombre(r.Problema, ajenos);
+    return r;
+}
+
+Falta FaltaEnNombreTemario(std::string_view ansi, std::string_view carpeta) {
+    if (LineaVacia(ansi)) return Falta::kVacio;
+    if (TieneControl(ansi)) return Falta::kControl;
+    if (ansi.find_first_of("/\\") != std::string_view::npos) return Falta::kSeparador;
+    if (ansi.front() == '.') return Falta::kPunto;
+    // The file's own name with the longest suffix it gets, the whole path,
+    // and "sopa.ini"'s line naming it as the current topic set.
+    if (ClavePrograma().empty()) IniciarClavePrograma();
+    const std::size_t archivo =
+        Cp1252ToUtf8(ansi).size() + Descifrado(Cifrado::ExtensionTemario).size() + kLargoSufijoTemporal;
+    const std::size_t linea = Descifrado(Cifrado::ClaveTemarioActual).size() + 1 + ansi.size();
+    if (archivo > NAME_MAX || carpeta.size() + archivo >= PATH_MAX || linea > kMaxLinea) return Falta::kLargo;
+    return Falta::kNinguna;
+}
+
+TRevision RevisarNombreTemario(std::string_view utf8, std::string_view carpeta) {
+    const std::string nombre = Recortado(utf8);
+    TRevision r;
+    std::string ajenos;
+    if (!nombre.empty() && !ACp1252(nombre, r.Texto, ajenos)) r.Problema = Falta::kFueraDeCp1252;
+    else r.Problema = FaltaEnNombreTemario(r.Texto, carpeta);
+    if (!r.Ok()) r.Texto.clear();
+    r.Mensaje = MensajeNombreTemario(r.Problema, ajenos);
     return r;
 }
 

@@ -1,8 +1,10 @@
-// What a player may put into a topic set. Every rule here keeps the file
-// reading back exactly as it was written: a category name must not turn into
-// an option section or spill over the line limit, an element line must not
-// read back as a section header, and every character must exist in the
-// file's Windows-1252.
+// What a player may put into a topic set, and what a topic set may be called.
+// Every rule here keeps the file reading back exactly as it was written: a
+// category name must not turn into an option section or spill over the line
+// limit, an element line must not read back as a section header, and every
+// character must exist in the file's Windows-1252. A topic set's name becomes
+// a file name: it must name a file in its own folder, within the file
+// system's limits.
 #pragma once
 
 #include <string>
@@ -22,6 +24,8 @@ enum class Falta {
     kControl,      // tabs, line breaks and other control characters
     kFueraDeCp1252, // characters the file cannot hold
     kEncabezado,   // "[...]" reads back as a section header
+    kSeparador,    // a slash or a backslash would reach another folder
+    kPunto,        // ".", ".." and names of hidden files start with a dot
 };
 
 // The verdict on a typed text (UTF-8): the text to store, in Windows-1252, or
@@ -45,6 +49,15 @@ bool LineaVacia(std::string_view ansi);
 // A typed category name, without the blanks around it. Whether the name is
 // already taken is the caller's business (see Aviso "%s ya existe").
 TRevision RevisarNombreCategoria(std::string_view utf8);
+
+// Problems of a topic set's name already in Windows-1252, whose files go
+// into carpeta (a folder ending in '/'): the name must fit the file system
+// with the longest suffix any of its files gets (the temporary file of a
+// save), and the line of "sopa.ini" that names the current topic set.
+Falta FaltaEnNombreTemario(std::string_view ansi, std::string_view carpeta);
+// A typed topic-set name, without the blanks around it. Whether the name is
+// already taken is the caller's business.
+TRevision RevisarNombreTemario(std::string_view utf8, std::string_view carpeta);
 
 // Typed element lines (UTF-8, one per entry) in Windows-1252, blank ones
 // left out. On the first line that cannot be stored, Linea is its 0-based

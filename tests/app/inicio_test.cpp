@@ -5,6 +5,7 @@
 #include "data/globales.h"
 #include "data/perfil.h"
 #include "dialogs/palabras.h"
+#include "dialogs/temarios.h"
 #include "support/manos.h"
 
 #include <QInputDialog>
@@ -18,13 +19,16 @@ TEST_F(Inicio, InterruptoresDeLaLineaDeComandos) {
         QStringList argumentos;
         bool sonido;
         bool ayudaVisible;
+        bool opcionesVisible;
     };
     const Caso casos[] = {
-        {{QStringLiteral("Prueba")}, true, true},
-        {{QStringLiteral("Prueba"), QStringLiteral("-s")}, false, true},
-        {{QStringLiteral("/S"), QStringLiteral("Prueba")}, false, true},
-        {{QStringLiteral("-a"), QStringLiteral("Prueba")}, true, false},
-        {{QStringLiteral("-A"), QStringLiteral("-s"), QStringLiteral("Prueba")}, false, false},
+        {{QStringLiteral("Prueba")}, true, true, true},
+        {{QStringLiteral("Prueba"), QStringLiteral("-s")}, false, true, true},
+        {{QStringLiteral("/S"), QStringLiteral("Prueba")}, false, true, true},
+        {{QStringLiteral("-a"), QStringLiteral("Prueba")}, true, false, true},
+        {{QStringLiteral("-A"), QStringLiteral("-s"), QStringLiteral("Prueba")}, false, false, true},
+        {{QStringLiteral("Prueba"), QStringLiteral("-o")}, true, true, false},
+        {{QStringLiteral("/O"), QStringLiteral("-a"), QStringLiteral("Prueba")}, true, false, false},
     };
     for (const Caso& c : casos) {
         app::TfmPrincipal w(c.argumentos);
@@ -35,7 +39,7 @@ TEST_F(Inicio, InterruptoresDeLaLineaDeComandos) {
         // A topic set named on the command line counts as chosen.
         EXPECT_TRUE(w.TemarioElegido) << caso.toStdString();
         EXPECT_EQ(w.TemarioActual, "Prueba");
-        EXPECT_TRUE(w.pgCmd2->isHidden());
+        EXPECT_EQ(!w.pgCmd2->isHidden(), c.opcionesVisible) << caso.toStdString();
     }
 }
 
@@ -74,10 +78,14 @@ TEST_F(Inicio, SoloInterruptoresTambienLeeSopaIni) {
 
 TEST_F(Inicio, TemarioInexistenteYVacio) {
     // "Nada" is missing, and so is the default topic set it falls back to,
-    // which therefore counts as empty.
-    Contestador cajas({components::trOk, components::trNo, components::trOk});
+    // which therefore counts as empty. "No" opens the manager; leaving it
+    // ends the program.
+    Contestador cajas({components::trOk, components::trNo});
+    Guion guion;
+    guion.En<dialogs::TfTemario>([](dialogs::TfTemario& d) { Clic(d, "ColorBtn5"); });
     app::TfmPrincipal w({QStringLiteral("Nada"), QStringLiteral("-a")});
-    ASSERT_EQ(cajas.Textos().size(), 3u);
+    EXPECT_TRUE(guion.Completo());
+    ASSERT_EQ(cajas.Textos().size(), 2u);
     EXPECT_EQ(cajas.Textos()[0], QStringLiteral("No se encuentra Nada"));
     EXPECT_EQ(cajas.Titulos()[1], QStringLiteral("Temario vacío"));
     EXPECT_EQ(cajas.Textos()[1],
@@ -128,16 +136,40 @@ TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
 
 TEST_F(Inicio, CerrarElEditorSinLlenarloVuelveAPreguntar) {
     carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nUsaTmp=0\r\n");
-    Contestador cajas({components::trYes, components::trNo, components::trOk});
+    Contestador cajas({components::trYes, components::trNo});
     Guion guion;
     guion.En<dialogs::TfmPalabras>([](dialogs::TfmPalabras& e) { Clic(e, "ColorBtn5"); });
+    guion.En<dialogs::TfTemario>([](dialogs::TfTemario& d) { Clic(d, "ColorBtn5"); });
     app::TfmPrincipal w({QStringLiteral("Prueba")});
     EXPECT_TRUE(guion.Completo());
-    ASSERT_EQ(cajas.Titulos().size(), 3u);
+    ASSERT_EQ(cajas.Titulos().size(), 2u);
     EXPECT_EQ(cajas.Titulos()[0], QStringLiteral("Temario vacío"));
     EXPECT_EQ(cajas.Titulos()[1], QStringLiteral("Temario vacío"));
     EXPECT_TRUE(w.Terminado());
     EXPECT_EQ(w.CodigoSalida(), 0);
+}
+
+// The first-run question is for a player who never chose a topic set; one
+// that went missing since is reported, not taken for a first run.
+TEST_F(Inicio, LaPreguntaDeLaPrimeraVezSoloSinTemarioGuardado) {
+    carpeta.Escribir("Original.tsl", Temario());
+    const QString primeraVez = QStringLiteral("Parece que es la primera vez que usa este programa\r\n\r\n¿Desea ver la ayuda?");
+    struct Caso {
+        const char* ini;
+        std::vector<QString> cajas;
+    };
+    const Caso casos[] = {
+        {"", {primeraVez}},
+        {"[_Opciones]\r\nTemarioActual=Nada\r\n", {QStringLiteral("No se encuentra Nada")}},
+        {"[_Opciones]\r\nTemarioActual=Prueba\r\n", {}},
+    };
+    for (const Caso& c : casos) {
+        carpeta.Escribir("sopa.ini", c.ini);
+        Contestador cajas({components::trNo});
+        app::TfmPrincipal w({});
+        ASSERT_FALSE(w.Terminado()) << c.ini;
+        EXPECT_EQ(cajas.Textos(), c.cajas) << c.ini;
+    }
 }
 
 TEST_F(Inicio, SinContenedorEsInstalacionIncorrecta) {

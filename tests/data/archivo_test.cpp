@@ -76,4 +76,29 @@ TEST(EscribirArchivo, ANewFileIsCreated) {
     EXPECT_EQ(Archivos(dir.Carpeta()), 1);
 }
 
+// A new file never takes the place of anything already at its path: a file,
+// a folder, or a link whose target is missing.
+TEST(EscribirArchivoNuevo, NeverReplacesWhatIsThere) {
+    CarpetaTemporal dir;
+    dir.Escribir("viejo.tsl", "viejo");
+    fs::create_directory(dir.Ruta("carpeta.tsl"));
+    fs::create_symlink(dir.Ruta("no-esta"), dir.Ruta("enlace.tsl"));
+    for (const char* nombre : {"viejo.tsl", "carpeta.tsl", "enlace.tsl"}) {
+        try {
+            data::EscribirArchivoNuevo(dir.Ruta(nombre), "nuevo");
+            FAIL() << nombre << " was replaced";
+        } catch (const data::EInOutError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::strerror(EEXIST)), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(dir.Leer("viejo.tsl"), "viejo");
+    EXPECT_TRUE(fs::is_directory(dir.Ruta("carpeta.tsl")));
+    EXPECT_FALSE(fs::exists(dir.Ruta("no-esta")));
+    EXPECT_EQ(Archivos(dir.Carpeta()), 3) << "no temporary file left behind";
+
+    data::EscribirArchivoNuevo(dir.Ruta("nuevo.tsl"), std::string("a\0b\r\n", 5));
+    EXPECT_EQ(dir.Leer("nuevo.tsl"), std::string("a\0b\r\n", 5));
+    EXPECT_EQ(Archivos(dir.Carpeta()), 4);
+}
+
 } // namespace

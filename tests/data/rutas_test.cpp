@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "carpeta_temporal.h"
+#include "data/archivo.h"
 #include "data/cifrado.h"
+#include "data/copia_temario.h"
 #include "data/cp1252.h"
 #include "data/temario.h"
 #include "data/textos.h"
@@ -154,6 +156,57 @@ TEST_F(RutasInstaladas, ReadingAShippedSetWritesNothing) {
     Escribir(Datos() + "Original.tsl", "[_Opciones]\r\nMinPal=1\r\n[A]\r\nx\r\n");
     data::AbrirTemario("Original");
     EXPECT_FALSE(data::EsTemarioPropio("Original"));
+}
+
+// Linux file names keep their case: a topic set is listed only under the name
+// that opens it, so "X.TSL" (which the name "X" would not open) is left out.
+TEST_F(RutasInstaladas, TheListNamesOnlyFilesThatOpenUnderThatName) {
+    std::filesystem::create_directories(Propios());
+    Escribir(Datos() + "Paises.tsl", "[A]\r\nx\r\n");
+    Escribir(Datos() + "GRITO.TSL", "[A]\r\nx\r\n");
+    Escribir(Propios() + "Mixto.Tsl", "[A]\r\nx\r\n");
+    Escribir(Propios() + "animales.tsl", "[A]\r\nx\r\n");
+    std::filesystem::create_directory(Propios() + "carpeta.tsl");
+    const data::TLineas lista = data::ListarTemarios();
+    EXPECT_EQ(lista, (data::TLineas{"animales", "Paises"}));
+    for (const std::string& nombre : lista) EXPECT_TRUE(std::filesystem::is_regular_file(data::RutaTemario(nombre))) << nombre;
+    // A name differing only in case is the listed one for the player.
+    EXPECT_EQ(data::TemarioExistente("ANIMALES"), "animales");
+    EXPECT_EQ(data::TemarioExistente("pa\xCDses"), "");
+    EXPECT_EQ(data::TemarioExistente("grito"), "");
+}
+
+TEST_F(RutasInstaladas, ADuplicateIsAByteForByteCopyAmongThePlayersSets) {
+    // Bytes a line-by-line copy could change: no final line end, a lone CR,
+    // lines before the first section, a long line, Windows-1252 letters.
+    const std::string contenido = "nota\r\n[_Opciones]\r\nMinPal=2\n[NI\xD1OS]\r\n" + std::string(300, 'z') +
+                                  "\rx\r\n\r\n\r\n[B]\r\nfin";
+    Escribir(Datos() + "Original.tsl", contenido);
+    data::DuplicarTemario("Original", "COPIA");
+    EXPECT_EQ(Leer(Propios() + "COPIA.tsl"), contenido);
+    EXPECT_FALSE(std::filesystem::exists(Datos() + "COPIA.tsl"));
+    EXPECT_EQ(data::ListarTemarios(), (data::TLineas{"COPIA", "Original"}));
+}
+
+TEST_F(RutasInstaladas, DuplicatingNeverOverwritesAndNeedsASource) {
+    std::filesystem::create_directories(Propios());
+    Escribir(Datos() + "Original.tsl", "[A]\r\nde fabrica\r\n");
+    Escribir(Propios() + "MIO.tsl", "[A]\r\nmio\r\n");
+    EXPECT_THROW(data::DuplicarTemario("Original", "MIO"), data::EInOutError);
+    EXPECT_EQ(Leer(Propios() + "MIO.tsl"), "[A]\r\nmio\r\n");
+    // The shipped name, as the player's own copy, is taken as well: it would
+    // take the shipped set's place.
+    Escribir(Propios() + "Original.tsl", "[A]\r\npropio\r\n");
+    EXPECT_THROW(data::DuplicarTemario("MIO", "Original"), data::EInOutError);
+    EXPECT_EQ(Leer(Propios() + "Original.tsl"), "[A]\r\npropio\r\n");
+    try {
+        data::DuplicarTemario("NADA", "OTRO");
+        FAIL() << "a missing topic set was copied";
+    } catch (const data::EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()), "No se encuentra NADA");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Propios() + "OTRO.tsl"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Propios()), {}), 2) << "no temporary file left behind";
 }
 
 TEST_F(RutasInstaladas, TheDefaultBackgroundIsTheShippedPicture) {

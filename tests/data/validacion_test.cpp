@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "carpeta_temporal.h"
+#include "data/archivo.h"
+#include "data/cifrado.h"
 #include "data/elementos.h"
 
 namespace {
@@ -47,6 +49,56 @@ TEST(Validacion, NombresDeCategoria) {
               "El nombre no puede tener más de 253 caracteres.");
     EXPECT_EQ(data::RevisarNombreCategoria("Ωmega ő ω Ω").Mensaje,
               "El nombre contiene caracteres que un temario no puede guardar: Ωőω");
+}
+
+// A topic set's name becomes a file name in its folder: it must stay in that
+// folder, be no hidden file, and fit the file system with every suffix its
+// files get.
+TEST(Validacion, NombresDeTemario) {
+    data::IniciarClavePrograma();
+    const std::string carpeta = "/home/ana/.local/share/sopa/";
+    // The longest name in UTF-8 bytes that still fits: its file, ".tsl" and a
+    // save's temporary suffix within the file system's 255 bytes.
+    const std::size_t largo = 255 - 4 - data::kLargoSufijoTemporal;
+    struct Caso {
+        std::string tecleado; // UTF-8
+        Falta falta;
+        std::string guardado; // Windows-1252
+    };
+    const Caso casos[] = {
+        {"ANIMALES", Falta::kNinguna, "ANIMALES"},
+        {"  NIÑOS Y NIÑAS  ", Falta::kNinguna, "NI\xD1OS Y NI\xD1" "AS"},
+        {"Mis 100 palabras", Falta::kNinguna, "Mis 100 palabras"},
+        {"_Mio", Falta::kNinguna, "_Mio"},
+        {"v1.2", Falta::kNinguna, "v1.2"},
+        {std::string(largo, 'n'), Falta::kNinguna, std::string(largo, 'n')},
+        {"", Falta::kVacio, ""},
+        {"   ", Falta::kVacio, ""},
+        {"../x", Falta::kSeparador, ""},
+        {"a/b", Falta::kSeparador, ""},
+        {"a\\b", Falta::kSeparador, ""},
+        {"/etc/passwd", Falta::kSeparador, ""},
+        {".", Falta::kPunto, ""},
+        {"..", Falta::kPunto, ""},
+        {" .oculto", Falta::kPunto, ""},
+        {"a\tb", Falta::kControl, ""},
+        {"fin\n", Falta::kControl, ""},
+        {"Ωmega", Falta::kFueraDeCp1252, ""},
+        {std::string(largo + 1, 'n'), Falta::kLargo, ""},
+        // Each "ñ" is one byte in the file but two in the file's name.
+        {"ñ" + std::string(largo - 1, 'n'), Falta::kLargo, ""},
+    };
+    for (const Caso& c : casos) {
+        const data::TRevision r = data::RevisarNombreTemario(c.tecleado, carpeta);
+        EXPECT_EQ(r.Problema, c.falta) << c.tecleado;
+        EXPECT_EQ(r.Ok(), r.Mensaje.empty()) << c.tecleado;
+        EXPECT_EQ(r.Texto, c.guardado) << c.tecleado;
+    }
+    // A folder deep enough leaves no room for even a short name.
+    EXPECT_EQ(data::RevisarNombreTemario("CORTO", "/" + std::string(4085, 'c') + "/").Problema, Falta::kLargo);
+    EXPECT_EQ(data::RevisarNombreTemario("a/b", carpeta).Mensaje, "El nombre no puede contener \"/\" ni \"\\\".");
+    EXPECT_EQ(data::RevisarNombreTemario("..", carpeta).Mensaje, "El nombre no puede empezar con un punto.");
+    EXPECT_EQ(data::RevisarNombreTemario(" ", carpeta).Mensaje, "El nombre no puede quedar vacío.");
 }
 
 TEST(Validacion, RenglonesDeElementos) {
