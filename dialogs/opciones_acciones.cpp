@@ -185,14 +185,8 @@ void TfmCfgSopa::AzarCambiado() {
 // ---- Picture, colour and fonts ----
 
 void TfmCfgSopa::ElegirFondo() {
-    QFileDialog abrir(this, TextoQt(_("Abrir")));
-    abrir.setObjectName(QStringLiteral("OpenPictureDialog1"));
-    abrir.setFileMode(QFileDialog::ExistingFile);
-    abrir.setLabelText(QFileDialog::LookIn, TextoQt(_("Buscar en:")));
-    abrir.setLabelText(QFileDialog::FileName, TextoQt(_("&Nombre:")));
-    abrir.setLabelText(QFileDialog::FileType, TextoQt(_("Tipo:")));
-    abrir.setLabelText(QFileDialog::Accept, TextoQt(_("&Abrir")));
-    abrir.setLabelText(QFileDialog::Reject, TextoQt(_("Cancelar")));
+    QFileDialog abrir(this);
+    PrepararAbrir(abrir, "OpenPictureDialog1");
     abrir.setNameFilters({TextoQt(_("Imágenes")) + QStringLiteral(" (*.jpg *.jpeg *.bmp)"),
                           TextoQt(_("Imagen JPEG")) + QStringLiteral(" (*.jpg)"),
                           TextoQt(_("Imagen JPEG")) + QStringLiteral(" (*.jpeg)"),

@@ -12,6 +12,7 @@
 #include "data/traduccion.h"
 #include "data/validacion.h"
 #include "dialogs/importar.h"
+#include "dialogs/piezas.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -101,14 +102,8 @@ void TfmPalabras::Eliminar() {
 
 void TfmPalabras::Importar() {
     if (!Confirmar()) return;
-    QFileDialog abrir(this, TextoQt(_("Abrir")));
-    abrir.setObjectName(QStringLiteral("OpenDialog1"));
-    abrir.setFileMode(QFileDialog::ExistingFile);
-    abrir.setLabelText(QFileDialog::LookIn, TextoQt(_("Buscar en:")));
-    abrir.setLabelText(QFileDialog::FileName, TextoQt(_("&Nombre:")));
-    abrir.setLabelText(QFileDialog::FileType, TextoQt(_("Tipo:")));
-    abrir.setLabelText(QFileDialog::Accept, TextoQt(_("&Abrir")));
-    abrir.setLabelText(QFileDialog::Reject, TextoQt(_("Cancelar")));
+    QFileDialog abrir(this);
+    PrepararAbrir(abrir, "OpenDialog1");
     abrir.setNameFilters({TextoQt(_("Temarios")) + QStringLiteral(" (*.tsl)"),
                           TextoQt(_("Todos los archivos")) + QStringLiteral(" (*)")});
     // The folder of the topic sets.

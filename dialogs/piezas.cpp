@@ -1,13 +1,27 @@
 #include "dialogs/piezas.h"
 
 #include "components/ansi.h"
+#include "data/traduccion.h"
 #include "platform/ayuda.h"
 #include "platform/visorayuda.h"
 
+#include <QFileDialog>
 #include <QListWidget>
 #include <QShortcut>
 
 namespace dialogs {
+
+void PrepararAbrir(QFileDialog& abrir, const char* nombre) {
+    using components::TextoQt;
+    abrir.setWindowTitle(TextoQt(_("Abrir")));
+    abrir.setObjectName(QString::fromLatin1(nombre));
+    abrir.setFileMode(QFileDialog::ExistingFile);
+    abrir.setLabelText(QFileDialog::LookIn, TextoQt(_("Buscar en:")));
+    abrir.setLabelText(QFileDialog::FileName, TextoQt(_("&Nombre:")));
+    abrir.setLabelText(QFileDialog::FileType, TextoQt(_("Tipo:")));
+    abrir.setLabelText(QFileDialog::Accept, TextoQt(_("&Abrir")));
+    abrir.setLabelText(QFileDialog::Reject, TextoQt(_("Cancelar")));
+}
 
 components::TColorBtn* NuevoBoton(QWidget* padre, const char* nombre, const char* texto, const char* pista) {
     auto* boton = new components::TColorBtn(components::TextoQt(texto), padre);

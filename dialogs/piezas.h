@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+class QFileDialog;
 class QListWidget;
 class QListWidgetItem;
 class QWidget;
@@ -29,6 +30,10 @@ QFont FuenteDe(const QWidget& widget, std::string_view familia);
 void LlenarLista(QListWidget& lista, const data::TLineas& nombres);
 // The Windows-1252 name an item of such a list stands for.
 std::string NombreDe(const QListWidgetItem& item);
+
+// A file dialog that opens one existing file, its own labels through the
+// catalog; the name lets tests find it.
+void PrepararAbrir(QFileDialog& abrir, const char* nombre);
 
 // F1, and the help button if there is one, open this help topic.
 void ConectarAyuda(QWidget& dialogo, int contexto, components::TColorBtn* boton = nullptr);
