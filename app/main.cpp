@@ -18,10 +18,13 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     // Asked to end by the system: every dialog and wait gives way at once,
     // and the window closes as its close button closes it, saving its place.
-    // Listening from before the window exists, a request made while it is
-    // being built is answered as soon as the game runs.
+    // Listening from before the window exists: a request made while it is
+    // being built (say, at the first-run question) is remembered, since the
+    // box that was waiting takes it, and the window closes once built.
     app::TfmPrincipal* abierta = nullptr;
-    platform::AlPedirseElFin([&abierta] {
+    bool finPedido = false;
+    platform::AlPedirseElFin([&abierta, &finPedido] {
+        finPedido = true;
         QCoreApplication::exit(0);
         if (abierta) abierta->close();
     });
@@ -30,5 +33,9 @@ int main(int argc, char** argv) {
     app::TfmPrincipal ventana(argumentos);
     if (ventana.Terminado()) return ventana.CodigoSalida();
     abierta = &ventana;
+    if (finPedido) {
+        ventana.close();
+        return 0;
+    }
     return QApplication::exec();
 }

@@ -54,5 +54,26 @@ wait $juego || falla "the game ended with status $? after SIGTERM"
 
 grep -q '^\[PosfmPrincipal\]' "$casa/.config/sopa/sopa.ini" || falla "no window placement in ~/.config/sopa/sopa.ini"
 grep -q '^First=0' "$casa/.config/sopa/sopa.ini" || falla "the placement was not stored"
+
+# A logout while the game is still starting: the first-run question waits for
+# an answer, and the request to end must not be lost behind it.
+casa2=$tmp/home2
+mkdir "$casa2"
+HOME=$casa2 QT_QPA_PLATFORM=offscreen "$prefijo/bin/sopa" -s &
+juego=$!
+# Asked before or after the box is up, the request reaches the same place.
+sleep 2
+kill -TERM $juego
+for _ in $(seq 1 100); do
+  kill -0 $juego 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 $juego 2>/dev/null; then
+  kill -9 $juego
+  falla "the game went on running after SIGTERM at its first-run question"
+fi
+wait $juego || falla "the game ended with status $? after SIGTERM at its first-run question"
+grep -q '^First=0' "$casa2/.config/sopa/sopa.ini" || falla "the placement was not stored when ended during start-up"
+
 [ "$antes" = "$(find "$prefijo" -printf '%p %s %T@\n' | sort)" ] || falla "something was written into the prefix"
 echo "installed game: settings and scores under the player's home"
