@@ -1,6 +1,8 @@
 #include "core/palab.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 
 #include "data/azar.h"
 
@@ -27,20 +29,32 @@ std::size_t CalcularAlcance(std::uint8_t ancho, std::uint8_t alto, TCelda c, std
     return static_cast<std::size_t>(pasos) + 1;
 }
 
+// Each direction's step in rows and columns.
+constexpr std::array<int, 8> kFilas = {-1, -1, 0, 1, 1, 1, 0, -1};
+constexpr std::array<int, 8> kColumnas = {0, 1, 1, 1, 0, -1, -1, -1};
+
+// How far one step in direction d moves along the cells of rows of ancho cells.
+std::ptrdiff_t Desplazamiento(int ancho, std::uint8_t d) {
+    return std::ptrdiff_t(kFilas[d & 7]) * ancho + kColumnas[d & 7];
+}
+
 // Walks the letters from cell c in direction d; each letter must fit its cell.
 // The first letter, and the last when ultimaVacia, must land on empty cells.
 bool Cabe(const TRejilla& r, TCelda c, std::uint8_t d, std::string_view letras,
           bool primeraVacia, bool ultimaVacia) {
     const std::size_t n = letras.size();
     if (r.Gastar(1) || n > r.Alcance(c, d)) return false; // runs off the grid: no need to walk it
-    TCelda p = c;
-    for (std::size_t i = 0; i < n; ++i) {
+    // The run holds every letter, so the walk needs no edge checks.
+    const char* celdas = r.celdas.data();
+    const std::ptrdiff_t paso = Desplazamiento(r.ancho, d);
+    std::ptrdiff_t p = c;
+    for (std::size_t i = 0; i < n; ++i, p += paso) {
         const bool exige = (i == 0 && primeraVacia) || (i == n - 1 && ultimaVacia);
-        if (p == SinCelda || !r.Acepta(p, letras[i], exige)) {
+        const char actual = celdas[p];
+        if (actual != kCeldaVacia && (exige || actual != letras[i])) {
             r.Gastar(std::int64_t(i));
             return false;
         }
-        p = r.Paso(p, d);
     }
     return !r.Gastar(std::int64_t(n));
 }
@@ -81,6 +95,28 @@ bool Extender(const TRejilla& r, std::string_view palabra, std::size_t i, TCelda
     }
     return false;
 }
+
+// A direction comes up to three times in the search order (diagonals are
+// favoured), and the grid does not change while one word is tried: a direction
+// that failed from every cell fails again, at the same cost. That cost is
+// charged without walking again, unless it would run the work out; then the
+// walk is made, so it stops exactly where it always did.
+class TFallidas {
+public:
+    TFallidas() { coste_.fill(-1); }
+    bool Saltar(const TRejilla& r, std::uint8_t d) const {
+        const std::int64_t coste = coste_[d & 7];
+        if (coste < 0 || (r.trabajo && *r.trabajo < coste)) return false;
+        r.Gastar(coste);
+        return true;
+    }
+    void Empezar(const TRejilla& r) { antes_ = r.trabajo ? *r.trabajo : 0; }
+    void Fallo(const TRejilla& r, std::uint8_t d) { coste_[d & 7] = r.trabajo ? antes_ - *r.trabajo : 0; }
+
+private:
+    std::array<std::int64_t, 8> coste_;
+    std::int64_t antes_ = 0;
+};
 
 } // namespace
 
@@ -156,20 +192,26 @@ TPalabLin::TPalabLin(TRejilla& r, std::string_view palabra) {
     const int total = r.Total();
     const int s0 = data::Random(16);
     const int c0 = data::Random(total);
+    TFallidas fallidas;
     for (int e = 1; e <= 16; ++e) {
         const std::uint8_t d = Direcciones[(s0 + e) % 16];
         if (r.linealFacilitado && d != 2 && d != 3 && d != 4) continue;
         if (palabra.size() > RectaMasLarga(r, d)) continue; // no start cell can hold it
+        if (fallidas.Saltar(r, d)) continue;
+        fallidas.Empezar(r);
+        // Every cell once, from the one after c0 round to c0.
+        int c = c0;
         for (int k = 1; k <= total; ++k) {
-            const auto c = static_cast<TCelda>((c0 + k) % total);
-            if (!Cabe(r, c, d, palabra, true, true)) {
+            c = c + 1 == total ? 0 : c + 1;
+            if (!Cabe(r, static_cast<TCelda>(c), d, palabra, true, true)) {
                 if (r.Agotado()) return;
                 continue;
             }
-            Trazar(r, c, d, palabra.size(), Celdas);
+            Trazar(r, static_cast<TCelda>(c), d, palabra.size(), Celdas);
             Escribir(r, palabra);
             return;
         }
+        fallidas.Fallo(r, d);
     }
 }
 
@@ -189,17 +231,22 @@ TPalabDob::TPalabDob(TRejilla& r, std::string_view palabra) {
         s = data::Random(8);
     } while (s == Direcciones[s0] || s == Opuesta(Direcciones[s0]));
 
+    TFallidas fallidas;
     for (int e = 1; e <= 16; ++e) {
         const std::uint8_t f = Direcciones[(s0 + e) % 16];
         if (primera.size() > RectaMasLarga(r, f)) continue; // no start cell can hold it
+        if (fallidas.Saltar(r, f)) continue;
+        fallidas.Empezar(r);
+        int c = c0;
         for (int k = 1; k <= total; ++k) {
-            const auto c = static_cast<TCelda>((c0 + k) % total);
-            if (!Cabe(r, c, f, primera, true, false)) {
+            c = c + 1 == total ? 0 : c + 1;
+            if (!Cabe(r, static_cast<TCelda>(c), f, primera, true, false)) {
                 if (r.Agotado()) return;
                 continue;
             }
-            TCelda codo = c;
-            for (std::size_t i = 1; i < primera.size(); ++i) codo = r.Paso(codo, f);
+            // The bend is the first segment's last cell.
+            const std::ptrdiff_t tramo = primera.empty() ? 0 : std::ptrdiff_t(primera.size()) - 1;
+            const auto codo = static_cast<TCelda>(c + tramo * Desplazamiento(r.ancho, f));
 
             int tomada = -1;
             for (int j = 0; j < 8 && tomada < 0; ++j) {
@@ -215,49 +262,97 @@ TPalabDob::TPalabDob(TRejilla& r, std::string_view palabra) {
             if (r.Agotado()) return;
             if (tomada < 0) continue;
 
-            Trazar(r, c, f, primera.size(), Celdas);
+            Trazar(r, static_cast<TCelda>(c), f, primera.size(), Celdas);
             if (!segunda.empty())
                 Trazar(r, r.Paso(codo, static_cast<std::uint8_t>(tomada)),
                        static_cast<std::uint8_t>(tomada), segunda.size(), Celdas);
             Escribir(r, palabra);
             return;
         }
+        fallidas.Fallo(r, f);
     }
 }
+
+namespace {
+
+// The grid inside a one-cell border, for the snake's walks. The border and the
+// cells a walk has taken hold 0, which no letter fits: a step needs no edge
+// check and no separate record of the cells used.
+class TBordeada {
+public:
+    explicit TBordeada(const TRejilla& r)
+        : ancho_(r.ancho), anchoB_(r.ancho + 2),
+          limpias_(std::size_t(r.ancho + 2) * std::size_t(r.alto + 2), '\0') {
+        for (int f = 0; f < r.alto; ++f)
+            std::copy_n(r.celdas.data() + std::size_t(f) * r.ancho, r.ancho,
+                        limpias_.data() + std::size_t(f + 1) * anchoB_ + 1);
+        celdas_ = limpias_;
+    }
+    int Bordeada(int c) const { return (c / ancho_ + 1) * anchoB_ + c % ancho_ + 1; }
+    TCelda Original(int b) const { return static_cast<TCelda>((b / anchoB_ - 1) * ancho_ + b % anchoB_ - 1); }
+    std::array<int, 8> Vecinos() const {
+        std::array<int, 8> v{};
+        for (std::uint8_t d = 0; d < 8; ++d) v[d] = static_cast<int>(Desplazamiento(anchoB_, d));
+        return v;
+    }
+    char* Celdas() { return celdas_.data(); }
+    void Soltar(int b) { celdas_[std::size_t(b)] = limpias_[std::size_t(b)]; }
+
+private:
+    int ancho_;
+    int anchoB_;
+    std::string limpias_; // as the grid is
+    std::string celdas_;  // with the walk's cells taken
+};
+
+} // namespace
 
 TPalabGus::TPalabGus(TRejilla& r, std::string_view palabra) {
     const int total = r.Total();
     const std::size_t n = palabra.size();
     const int c0 = data::Random(total);
-    std::vector<TCelda> celdas;
-    celdas.reserve(n);
-    std::vector<bool> usadas(std::size_t(total), false); // the cells in celdas
+    TBordeada grid(r);
+    // Kept in locals: the walk's stores to the grid cannot make them reload.
+    const std::array<int, 8> vecino = grid.Vecinos();
+    char* const celdas = grid.Celdas();
+    std::vector<int> camino; // the walk's cells, in the bordered grid
+    camino.reserve(n);
+    int ancla = c0;
     for (int k = 1; k <= total; ++k) {
         // The anchor is not part of the word: the first letter lies beside it.
-        TCelda p = static_cast<TCelda>((c0 + k) % total);
-        for (TCelda c : celdas) usadas[c] = false;
-        celdas.clear();
+        ancla = ancla + 1 == total ? 0 : ancla + 1;
+        for (int b : camino) grid.Soltar(b);
+        camino.clear();
+        int p = grid.Bordeada(ancla);
         std::int64_t mirados = 1;
         for (std::size_t i = 0; i < n; ++i) {
-            const bool exige = i == 0 || i == n - 1;
-            const int d0 = data::Random(8);
-            TCelda tomada = SinCelda;
-            for (int j = 0; j < 8; ++j) {
-                const TCelda q = r.Paso(p, static_cast<std::uint8_t>((d0 + j) & 7));
-                mirados += 2; // a random turn costs about two straight steps
-                if (q != SinCelda && !usadas[q] && r.Acepta(q, palabra[i], exige)) {
-                    tomada = q;
-                    break;
-                }
+            // The ends must land on empty cells; 0 is never a letter.
+            const char letra = palabra[i];
+            const char igual = i == 0 || i == n - 1 || letra == '\0' ? kCeldaVacia : letra;
+            // Bit d is set when the neighbour in direction d takes the letter.
+            unsigned libres = 0;
+#pragma GCC unroll 8
+            for (unsigned d = 0; d < 8; ++d) {
+                const char v = celdas[p + vecino[d]];
+                libres |= unsigned(v == kCeldaVacia || v == igual) << d;
             }
-            if (tomada == SinCelda) break;
-            celdas.push_back(tomada);
-            usadas[tomada] = true;
-            p = tomada;
+            // From a random direction on, clockwise, the first that takes it.
+            const auto d0 = static_cast<unsigned>(data::Random(8));
+            const unsigned giradas = ((libres >> d0) | (libres << (8 - d0))) & 0xFFu;
+            if (giradas == 0) {
+                mirados += 16; // a random turn costs about two straight steps
+                break;
+            }
+            const auto j = static_cast<unsigned>(std::countr_zero(giradas));
+            mirados += 2 * std::int64_t(j + 1);
+            p += vecino[(d0 + j) & 7];
+            celdas[p] = '\0';
+            camino.push_back(p);
         }
         if (r.Gastar(mirados)) return;
-        if (celdas.size() == n) {
-            Celdas = std::move(celdas);
+        if (camino.size() == n) {
+            Celdas.reserve(n);
+            for (int b : camino) Celdas.push_back(grid.Original(b));
             Escribir(r, palabra);
             return;
         }

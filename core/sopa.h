@@ -65,7 +65,7 @@ public:
     // Work the last Generar did, in cells looked at; it stops laying words
     // once it has done kTrabajoMaximo, and the attempt it is in stands.
     std::int64_t Trabajo = 0;
-    // Twice what the shipped topic set's hardest settings need; some 25 ms here.
+    // Twice what the shipped topic set's hardest settings need; some 15 ms here.
     static constexpr std::int64_t kTrabajoMaximo = 6'000'000;
     // Of a longer list, this many entries drawn at random take part.
     static constexpr std::size_t kMaxEntradas = 1000;
