@@ -5,12 +5,12 @@
 #include "data/traduccion.h"
 #include "dialogs/palabras.h"
 #include "platform/visorayuda.h"
+#include "support/entorno_idioma.h"
 #include "support/manos.h"
 
 #include <QInputDialog>
 #include <QTextBrowser>
 
-#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -25,26 +25,13 @@ protected:
         std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + "locale/en/LC_MESSAGES/sopa.mo",
                                    carpeta.Ruta("locale/en/LC_MESSAGES/sopa.mo"));
         std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + "zendra.chm", carpeta.Ruta("zendra.chm"));
-        for (const char* v : kVariables) {
-            const char* antes = std::getenv(v);
-            antes_[v] = antes ? std::optional<std::string>(antes) : std::nullopt;
-            unsetenv(v);
-        }
         // C.UTF-8 is on every machine; the language comes from LANGUAGE.
-        setenv("LANGUAGE", "en", 1);
-        setenv("LC_ALL", "C.UTF-8", 1);
+        entorno_.emplace(std::map<std::string, std::string>{{"LANGUAGE", "en"}, {"LC_ALL", "C.UTF-8"}});
     }
-    void TearDown() override {
-        for (const auto& [v, valor] : antes_) {
-            if (valor) setenv(v.c_str(), valor->c_str(), 1);
-            else unsetenv(v.c_str());
-        }
-        data::IniciarCatalogo();
-    }
+    void TearDown() override { entorno_.reset(); }
 
 private:
-    static constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::map<std::string, std::optional<std::string>> antes_;
+    std::optional<EntornoIdioma> entorno_;
 };
 
 TEST_F(Ingles, TheGameSpeaksEnglishWhenTheEnvironmentAsks) {

@@ -1,10 +1,9 @@
 #include "data/dalini.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "carpeta_temporal.h"
+#include "limite_archivo.h"
 #include "data/textos.h"
 
 namespace {
@@ -196,15 +195,11 @@ TEST_F(DalIni, FailedWriteKeepsTheOldFileAndTheChanges) {
     for (int i = 0; i < 50; ++i) ini.WriteString("s", "k" + std::to_string(i), std::string(200, 'y'));
 
     // A file-size limit makes the write fail part way, as a full disk would.
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = antes;
-    limite.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &limite);
-    EXPECT_THROW(ini.UpdateFile(), data::EInOutError);
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, senal);
+    {
+        LimiteDeArchivo limite;
+        limite.Poner(1024);
+        EXPECT_THROW(ini.UpdateFile(), data::EInOutError);
+    }
 
     EXPECT_EQ(Contenido(), original);
     EXPECT_TRUE(ini.Modified);

@@ -2,44 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "carpeta_temporal.h"
+#include "entorno_idioma.h"
 #include "data/cifrado.h"
 #include "data/temario.h"
 #include "data/textos.h"
 
 namespace {
-
-// Sets the locale variables for one test and puts every one back after it;
-// the catalog is bound again both times, as the program does at start.
-class Entorno {
-public:
-    explicit Entorno(const std::map<std::string, std::string>& valores) {
-        for (const char* v : kVariables) {
-            if (const char* antes = std::getenv(v)) antes_[v] = antes;
-            else antes_[v] = std::nullopt;
-            unsetenv(v);
-        }
-        for (const auto& [v, valor] : valores) setenv(v.c_str(), valor.c_str(), 1);
-        data::IniciarCatalogo();
-    }
-    ~Entorno() {
-        for (const auto& [v, valor] : antes_) {
-            if (valor) setenv(v.c_str(), valor->c_str(), 1);
-            else unsetenv(v.c_str());
-        }
-        data::IniciarCatalogo();
-    }
-
-private:
-    static constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::map<std::string, std::optional<std::string>> antes_;
-};
 
 // A program folder whose catalog folder holds small English and Spanish
 // catalogs.
@@ -61,7 +34,7 @@ TEST(CatalogoAusente, WithoutACatalogTheSpanishTextShowsUnchanged) {
     CarpetaTemporal dir;
     data::IniciarClavePrograma();
     data::FijarCarpetaPrograma(dir.Carpeta());
-    Entorno entorno({{"LANGUAGE", "en"}, {"LC_ALL", "C.UTF-8"}});
+    EntornoIdioma entorno({{"LANGUAGE", "en"}, {"LC_ALL", "C.UTF-8"}});
     EXPECT_STREQ(_("Original"), "Original");
     EXPECT_STREQ(_("¿Abandona el juego actual?"), "¿Abandona el juego actual?");
     EXPECT_EQ(data::IdiomaTextos(), "es");
@@ -88,7 +61,7 @@ TEST_F(Catalogo, TheLanguageFollowsTheEnvironmentAsGettextReadsIt) {
         std::string nombre;
         for (const auto& [v, valor] : c.entorno) nombre += v + "=" + valor + " ";
         SCOPED_TRACE(nombre);
-        Entorno entorno(c.entorno);
+        EntornoIdioma entorno(c.entorno);
         EXPECT_EQ(data::IdiomaTextos(), c.idioma);
         EXPECT_STREQ(_("¿Abandona el juego actual?"),
                      std::string(c.idioma) == "en" ? "Quit the current game?" : "¿Abandona el juego actual?");
@@ -96,7 +69,7 @@ TEST_F(Catalogo, TheLanguageFollowsTheEnvironmentAsGettextReadsIt) {
 }
 
 TEST_F(Catalogo, InEnglishTheDefaultTopicSetIsTheEnglishOneWhenItIsThere) {
-    Entorno entorno({{"LANGUAGE", "en"}, {"LC_ALL", "C.UTF-8"}});
+    EntornoIdioma entorno({{"LANGUAGE", "en"}, {"LC_ALL", "C.UTF-8"}});
     EXPECT_EQ(data::NombreTemarioOriginal(), "Original") << "no English topic set in the folder";
     carpeta.Escribir("English.tsl", "[ANIMALS]\r\nCAT\r\n");
     EXPECT_EQ(data::NombreTemarioOriginal(), "English");

@@ -6,6 +6,7 @@
 #include "data/textos.h"
 #include "dialogs/palabras.h"
 #include "support/carpeta_temporal.h"
+#include "support/contestador.h"
 #include "support/guion.h"
 #include "support/manos.h"
 
@@ -25,21 +26,12 @@ protected:
         data::IniciarClavePrograma();
         data::FijarCarpetaPrograma(carpeta.Carpeta());
         carpeta.Escribir(kArchivo, std::string(kOpciones) + "[FRUTAS]\r\nUva\r\nKiwi\r\n\r\n[VERDURAS]\r\nZapallo\r\n\r\n");
-        // Questions get the queued answers, then "No"; notices are only kept.
-        data::FijarPresentadorMensajes([this](const std::string& texto, unsigned flags) {
-            mensajes.push_back(texto);
-            if ((flags & 0x0F) != data::kMensajeSiNo) return static_cast<int>(data::kBotonOk);
-            if (respuestas.empty()) return static_cast<int>(data::kBotonNo);
-            const int r = respuestas.front();
-            respuestas.pop_front();
-            return r;
-        });
     }
-    void TearDown() override { data::FijarPresentadorMensajes({}); }
-
     std::string Archivo() const { return carpeta.Leer(kArchivo); }
     CarpetaTemporal carpeta;
+    // Before the editor, so its boxes are answered until it is gone.
+    Contestador contestador;
+    std::vector<std::string>& mensajes = contestador.mensajes;
+    std::deque<int>& respuestas = contestador.respuestas;
     dialogs::TfmPalabras editor;
-    std::vector<std::string> mensajes;
-    std::deque<int> respuestas;
 };

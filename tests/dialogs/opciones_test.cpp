@@ -14,6 +14,7 @@
 #include "support/carpeta_temporal.h"
 #include "support/controles.h"
 #include "support/guion.h"
+#include "support/limite_archivo.h"
 #include "support/manos.h"
 
 #include <QDialogButtonBox>
@@ -22,12 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -335,23 +334,18 @@ TEST_F(Opciones, LoQueGuardoElEditorSeConserva) {
 
 TEST_F(Opciones, UnGuardadoFallidoDejaElDialogoYElJuegoComoEstaban) {
     const std::string antes = Archivo();
-    rlimit limite{};
-    getrlimit(RLIMIT_FSIZE, &limite);
-    const rlimit original = limite;
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    LimiteDeArchivo limite;
     Guion guion;
     guion.En<TfmCfgSopa>([&](TfmCfgSopa& d) {
         ElegirEntrada(*d.cmbTama, 14);
-        limite.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &limite);
+        limite.Poner(16);
         Clic(d, "btnAceptar");
-        setrlimit(RLIMIT_FSIZE, &original);
+        limite.Quitar();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.cmbTama->currentText(), QStringLiteral("20x20"));
         Clic(d, "btnCancelar");
     });
     EXPECT_EQ(Ejecutar(kTemario, guion), QDialog::Rejected);
-    std::signal(SIGXFSZ, senal);
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].rfind("No se puede escribir", 0), 0u) << mensajes[0];
     EXPECT_EQ(Archivo(), antes);

@@ -3,11 +3,10 @@
 #include "editor_prueba.h"
 
 #include "data/dalini.h"
+#include "support/limite_archivo.h"
 
 #include <QInputDialog>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -216,25 +215,20 @@ TEST_F(Palabras, CerrarConCambiosPreguntaYGuarda) {
 // leaves the dialog open with every change and the old file whole.
 TEST_F(Palabras, UnGuardadoFallidoNoPierdeNada) {
     const std::string antes = Archivo();
-    rlimit limite{};
-    getrlimit(RLIMIT_FSIZE, &limite);
-    const rlimit original = limite;
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    LimiteDeArchivo limite;
     Guion guion;
     guion.En<TfmPalabras>([&](TfmPalabras& e) {
         Elegir(e, "FRUTAS");
         Escribir(e, {"Mango"});
-        limite.rlim_cur = 16;
-        setrlimit(RLIMIT_FSIZE, &limite);
+        limite.Poner(16);
         Clic(e, "btnAceptar");
-        setrlimit(RLIMIT_FSIZE, &original);
+        limite.Quitar();
         EXPECT_TRUE(e.isVisible());
         EXPECT_EQ(Archivo(), antes);
         EXPECT_EQ(Elementos(e).toPlainText(), QStringLiteral("Kiwi\nUva\nMango\n"));
         Clic(e, "btnAceptar");
     });
     EXPECT_TRUE(editor.Editar(kTemario));
-    std::signal(SIGXFSZ, senal);
     EXPECT_TRUE(guion.Completo());
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].rfind("No se puede escribir", 0), 0u) << mensajes[0];

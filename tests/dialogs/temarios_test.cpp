@@ -10,6 +10,7 @@
 #include "dialogs/nombre_temario.h"
 #include "dialogs/temarios.h"
 #include "support/carpeta_temporal.h"
+#include "support/contestador.h"
 #include "support/guion.h"
 #include "support/manos.h"
 
@@ -29,7 +30,6 @@ using dialogs::TfmEdit;
 using dialogs::TfTemario;
 
 QListWidget& Lista(QWidget& d) { return *d.findChild<QListWidget*>(QStringLiteral("ListBox1")); }
-QLineEdit& Plb(QWidget& d) { return *d.findChild<QLineEdit*>(QStringLiteral("Plb")); }
 QCheckBox& Casilla(QWidget& d, const char* nombre) { return *d.findChild<QCheckBox*>(QString::fromLatin1(nombre)); }
 bool Activo(QWidget& d, const char* boton) {
     return d.findChild<components::TColorBtn*>(QString::fromLatin1(boton))->isEnabled();
@@ -73,21 +73,11 @@ protected:
         data::FijarCarpetaPrograma(Carpeta());
         CarpetaTemporal::EscribirEn(Carpeta() + "Original.tsl", "[_Opciones]\r\n\r\n[A]\r\nx\r\ny\r\n");
         CarpetaTemporal::EscribirEn(Carpeta() + "ANIMALES.tsl", kAnimales);
-        data::FijarPresentadorMensajes([this](const std::string& texto, unsigned flags) {
-            mensajes.push_back(texto);
-            if ((flags & 0x0F) != data::kMensajeSiNo) return static_cast<int>(data::kBotonOk);
-            if (respuestas.empty()) return static_cast<int>(data::kBotonNo);
-            const int r = respuestas.front();
-            respuestas.pop_front();
-            return r;
-        });
         acciones.NuevoTemario = [this](const std::string& n) { nuevos.push_back(n); };
         acciones.Configurar = [this](const std::string& n) { configurados.push_back(n); };
         acciones.Elementos = [this](const std::string& n) { editados.push_back(n); };
         acciones.PartidaEnCurso = [this] { return enCurso; };
     }
-    void TearDown() override { data::FijarPresentadorMensajes({}); }
-
     std::string Carpeta() const { return raiz.Ruta("sopa") + "/"; }
     std::string Leer(const std::string& archivo) const {
         std::string contenido;
@@ -115,8 +105,9 @@ protected:
     bool enCurso = false;
     bool sonido = true, elegir = false;
     std::string seleccionado;
-    std::vector<std::string> mensajes;
-    std::deque<int> respuestas;
+    Contestador contestador;
+    std::vector<std::string>& mensajes = contestador.mensajes;
+    std::deque<int>& respuestas = contestador.respuestas;
 };
 
 // What the keys leave in the name box, with the filter on and off.

@@ -1,0 +1,30 @@
+// Answers the program's message boxes during a test instead of a player:
+// every text is kept; questions get the queued answers, then "No"; notices
+// get OK.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "data/textos.h"
+
+class Contestador {
+public:
+    Contestador() {
+        data::FijarPresentadorMensajes([this](const std::string& texto, unsigned flags) {
+            mensajes.push_back(texto);
+            if ((flags & 0x0F) != data::kMensajeSiNo) return static_cast<int>(data::kBotonOk);
+            if (respuestas.empty()) return static_cast<int>(data::kBotonNo);
+            const int r = respuestas.front();
+            respuestas.pop_front();
+            return r;
+        });
+    }
+    ~Contestador() { data::FijarPresentadorMensajes({}); }
+    Contestador(const Contestador&) = delete;
+    Contestador& operator=(const Contestador&) = delete;
+
+    std::vector<std::string> mensajes;
+    std::deque<int> respuestas;
+};
