@@ -1,7 +1,9 @@
 #include "core/palab.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
+#include <string>
 
 #include "data/azar.h"
 
@@ -36,9 +38,10 @@ TEST(YaUsada, FindsAValueAmongCells) {
 
 // A grid of empty cells, to lay words on by hand.
 struct Rejilla {
-    explicit Rejilla(int lado, bool facil = false)
-        : celdas(lado * lado, core::kCeldaVacia),
-          r{celdas, static_cast<std::uint8_t>(lado), static_cast<std::uint8_t>(lado), facil} {}
+    explicit Rejilla(int lado, bool facil = false) : Rejilla(lado, lado, facil) {}
+    Rejilla(int ancho, int alto, bool facil)
+        : celdas(ancho * alto, core::kCeldaVacia),
+          r{celdas, static_cast<std::uint8_t>(ancho), static_cast<std::uint8_t>(alto), facil} {}
     std::string celdas;
     core::TRejilla r;
 };
@@ -205,6 +208,36 @@ TEST(TPalabGus, FailsWhenNoEmptyCellIsLeftForItsEnds) {
     core::TPalabGus uno(g.r, "Q");
     ASSERT_TRUE(uno.Colocada); // a one-letter snake lands beside its anchor
     EXPECT_EQ(uno.Celdas, std::vector<TCelda>{5});
+}
+
+// Rows longer or shorter than the columns: every shape keeps to the grid, each
+// letter beside the one before, no cell twice.
+TEST(Formas, StayOnGridsThatAreNotSquare) {
+    const struct {
+        int ancho, alto;
+    } rejillas[] = {{7, 3}, {3, 9}, {16, 5}};
+    for (const auto& t : rejillas) {
+        for (int forma = 0; forma < 3; ++forma) {
+            for (std::uint32_t semilla = 1; semilla <= 40; ++semilla) {
+                SCOPED_TRACE(std::to_string(t.ancho) + " x " + std::to_string(t.alto) + " forma " +
+                             std::to_string(forma) + " semilla " + std::to_string(semilla));
+                data::RandSeed(semilla);
+                Rejilla g(t.ancho, t.alto, false);
+                // Some letters first, so words cross and go round them.
+                for (int i = 0; i < 5; ++i) g.celdas[static_cast<std::size_t>(data::Random(t.ancho * t.alto))] = 'X';
+                const std::string palabra = "ABXC";
+                std::unique_ptr<core::TPalab> p;
+                if (forma == 0) p = std::make_unique<core::TPalabLin>(g.r, palabra);
+                else if (forma == 1) p = std::make_unique<core::TPalabDob>(g.r, palabra);
+                else p = std::make_unique<core::TPalabGus>(g.r, palabra);
+                EsperaEscrita(g, *p, palabra);
+                EXPECT_EQ(std::set<TCelda>(p->Celdas.begin(), p->Celdas.end()).size(), p->Celdas.size());
+                for (TCelda c : p->Celdas) EXPECT_LT(c, t.ancho * t.alto);
+                for (std::size_t i = 1; i < p->Celdas.size(); ++i)
+                    EXPECT_TRUE(Vecinas(p->Celdas[i - 1], p->Celdas[i], t.ancho));
+            }
+        }
+    }
 }
 
 } // namespace
