@@ -5,7 +5,6 @@
 #include "app/principal.h"
 
 #include "components/ansi.h"
-#include "data/globales.h"
 #include "data/traduccion.h"
 
 #include <QAccessible>
@@ -20,8 +19,9 @@ void TfmPrincipal::PrepararAccesibilidad() {
     pg->setAccessibleName(TextoQt(_("Tablero")));
     pg->Accesibilidad.Rol = QAccessible::Table;
     pg->Accesibilidad.Texto = [this](std::uint16_t celda) {
-        return Sopa && jgSopa->Estado() == components::tejJugar ? DeAnsi(std::string(1, Sopa->Letra(celda)))
-                                                                 : QString();
+        return ronda_.Sopa() && jgSopa->Estado() == components::tejJugar
+                   ? DeAnsi(std::string(1, ronda_.Sopa()->Letra(celda)))
+                   : QString();
     };
     pg2->setAccessibleName(TextoQt(_("Palabras a encontrar")));
     pg2->Accesibilidad.Rol = QAccessible::List;
@@ -43,10 +43,11 @@ void TfmPrincipal::PrepararAccesibilidad() {
 }
 
 void TfmPrincipal::DescribirGauge() {
-    const QString puntos = TextoQt(_("%d puntos")).replace(QStringLiteral("%d"), QString::number(data::Puntos));
+    const QString puntos = TextoQt(_("%d puntos")).replace(QStringLiteral("%d"), QString::number(ronda_.Puntos()));
     gauge->setAccessibleDescription(
-        data::Opciones.UsaTmp
-            ? TextoQt(_("Quedan %d segundos")).replace(QStringLiteral("%d"), QString::number(std::max(0, Tiempo))) +
+        ronda_.Opciones().UsaTmp
+            ? TextoQt(_("Quedan %d segundos"))
+                      .replace(QStringLiteral("%d"), QString::number(std::max(0, ronda_.Tiempo()))) +
                   QStringLiteral(", ") + puntos
             : puntos);
 }

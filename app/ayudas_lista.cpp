@@ -11,13 +11,17 @@ namespace app {
 
 namespace {
 
-constexpr int kMsPorCeldaResaltada = 3;
 constexpr std::uint16_t kBordePista = 2;
 
 } // namespace
 
 QString TextoLista(const core::TEntrada& entrada, bool listaOculta) {
     return components::DeAnsi(core::TextoLista(entrada, listaOculta));
+}
+
+TMedidasLista MedidasLista(int entradas) {
+    const int columnas = entradas < 30 ? 1 : (entradas < 60 ? 2 : entradas / 30 + 1);
+    return {columnas, std::max(14, (entradas + columnas - 1) / columnas)};
 }
 
 bool TextoDesborda(const QString& texto, const QFont& fuenteLista, int anchoCelda) {
@@ -47,20 +51,9 @@ Qt::CursorShape CursorLista(bool busquedas, bool esEntrada, bool ocultarLetras, 
                                                                              : Qt::ArrowCursor;
 }
 
-std::vector<int> CeldasPista(const std::string& tablero, char letra) {
-    std::vector<int> celdas;
-    if (letra == 0) return celdas;
-    for (std::size_t c = 0; c < tablero.size(); ++c)
-        if (tablero[c] == letra) celdas.push_back(static_cast<int>(c));
-    return celdas;
-}
-
 int DibujarPista(QImage& buffer, components::TGamma& gamma, const std::vector<int>& celdas,
-                 const std::function<QRect(int celda)>& rectCelda, std::uint32_t& ultimoSegundo) {
-    for (int c : celdas) {
-        gamma.Bevel(buffer, rectCelda(c), kBordePista, false);
-        ultimoSegundo -= kMsPorCeldaResaltada;
-    }
+                 const std::function<QRect(int celda)>& rectCelda) {
+    for (int c : celdas) gamma.Bevel(buffer, rectCelda(c), kBordePista, false);
     return static_cast<int>(celdas.size());
 }
 
@@ -81,20 +74,5 @@ TPresionLista DecidirPresion(int i, Qt::MouseButton boton, const TEstadoLista& e
 }
 
 char LetraPista(const std::string& texto) { return texto.empty() ? 0 : texto.front(); }
-
-void MarcarSinPremio(const core::TPalab& palabra, std::int32_t& puntos, std::int32_t& tiempo,
-                     components::TAnimLetras& animaciones, const TMarcaSinPremio& tablero) {
-    if (palabra.Celdas.empty() || !tablero.Presionar || !tablero.Soltar) return;
-    const std::int32_t puntosAntes = puntos;
-    const std::int32_t tiempoAntes = tiempo;
-    const int animacionesAntes = animaciones.Count();
-    tablero.Presionar(palabra.Celdas.front());
-    tablero.Soltar(palabra.Celdas.back());
-    puntos = puntosAntes;
-    // A round won by this press may already have taken its time away (an
-    // untimed round drops to 0): giving it back would pay it as points.
-    tiempo = std::min(tiempoAntes, tiempo);
-    animaciones.Truncate(animacionesAntes);
-}
 
 } // namespace app

@@ -1,10 +1,10 @@
-// The helps the word list offers during play: the masked text of unfound
-// entries, the full text of an entry too long for its cell, the pointer over
-// the list, the first-letter hint on the right button and the double click
-// that marks an entry found without reward.
+// The helps the word list offers during play, on the window's side: the
+// masked text of unfound entries, the full text of an entry too long for its
+// cell, the pointer over the list, the cells of the first-letter hint and what
+// a press does (the round marks a double-clicked entry and runs the hint's
+// clock).
 #pragma once
 
-#include "components/animletras.h"
 #include "components/graficos.h"
 #include "core/palab.h"
 #include "core/sopa.h"
@@ -26,6 +26,14 @@ namespace app {
 // lists words masked and the entry is unfound.
 QString TextoLista(const core::TEntrada& entrada, bool listaOculta);
 
+// The list's grid for n entries: one column below 30, two below 60, then one
+// more for every 30, so that every entry has a cell; at least 14 rows.
+struct TMedidasLista {
+    int Columnas;
+    int Filas;
+};
+TMedidasLista MedidasLista(int entradas);
+
 // Room the list keeps free at the right of an entry.
 inline constexpr int kHolguraCelda = 12;
 
@@ -44,13 +52,10 @@ bool BusquedaPermitida(bool busquedas, bool esEntrada, bool ocultarLetras, bool 
 // The pointer over a list cell: the hand where a click opens the look-up menu.
 Qt::CursorShape CursorLista(bool busquedas, bool esEntrada, bool ocultarLetras, bool encontrada);
 
-// The board cells holding exactly the hint letter; none for letter 0.
-std::vector<int> CeldasPista(const std::string& tablero, char letra);
-// Raises those cells on the back buffer with a 2-pixel bevel and pushes the
-// one-second clock 3 ms forward for each, so time runs faster while the hint
-// is held. Returns how many cells were raised.
+// Raises the cells the list hint lights up on the back buffer with a 2-pixel
+// bevel. Returns how many cells were raised.
 int DibujarPista(QImage& buffer, components::TGamma& gamma, const std::vector<int>& celdas,
-                 const std::function<QRect(int celda)>& rectCelda, std::uint32_t& ultimoSegundo);
+                 const std::function<QRect(int celda)>& rectCelda);
 
 // What a press on list cell i does while a round is played.
 struct TEstadoLista {
@@ -72,17 +77,5 @@ TPresionLista DecidirPresion(int i, Qt::MouseButton boton, const TEstadoLista& e
 
 // The first letter of an entry, the hint letter; 0 for an empty text.
 char LetraPista(const std::string& texto);
-
-// Marks a listed word found as if the player had selected it, through the
-// board's press and release handlers, then takes back the points, the time and
-// the flying letters it earned. The round still ends when it was the last
-// word; time is never given back beyond what the round has left, so an untimed
-// round that ends this way earns no time bonus.
-struct TMarcaSinPremio {
-    std::function<void(core::TCelda)> Presionar;
-    std::function<void(core::TCelda)> Soltar;
-};
-void MarcarSinPremio(const core::TPalab& palabra, std::int32_t& puntos, std::int32_t& tiempo,
-                     components::TAnimLetras& animaciones, const TMarcaSinPremio& tablero);
 
 } // namespace app

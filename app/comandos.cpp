@@ -6,7 +6,7 @@
 #include "components/ansi.h"
 #include "data/azar.h"
 #include "data/colocacion.h"
-#include "data/globales.h"
+#include "data/temas_ayuda.h"
 #include "data/rutas.h"
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
@@ -26,7 +26,7 @@ void TfmPrincipal::ConectarEventos() {
     pgCmd4->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoAyuda(); };
     pgcmd5->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoImprimir(); };
     pg3->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) {
-        if (ModoDesarrollo && jgSopa->Jugando()) jgSopa->Ganar();
+        if (ModoDesarrollo && jgSopa->Jugando()) ronda_.Ganar();
     };
     pg->OnMouseDown = [this](auto&, Qt::MouseButton, auto, int, int) {
         if (Esperando) TerminarEspera();
@@ -43,12 +43,12 @@ void TfmPrincipal::ConectarEventos() {
     pg2->OnMouseMoveCell = [this](auto&, auto, auto, auto, std::uint16_t c) { MovimientoLista(c); };
     pg2->OnMouseDownCell = [this](auto&, Qt::MouseButton b, components::TShiftState s, auto, auto,
                                   std::uint16_t c) { PresionLista(c, b, s.Double); };
-    pg2->OnMouseUp = [this](auto&, Qt::MouseButton, auto, int, int) { PistaLetra = 0; };
+    pg2->OnMouseUp = [this](auto&, Qt::MouseButton, auto, int, int) { ronda_.Pista(0); };
 
+    // The end of a round is the round's (TRonda's Fin), so the engine's
+    // OnGanar and OnPerder are left free.
     jgSopa->OnJugar = [this](components::TJuego&) { OnJugar(); };
     jgSopa->OnBucle = [this](components::TJuego&) { OnBucle(); };
-    jgSopa->OnGanar = [this](components::TJuego&) { OnGanar(); };
-    jgSopa->OnPerder = [this](components::TJuego&) { OnPerder(); };
     jgSopa->OnPresentacion = [this](components::TJuego&) { OnPresentacion(); };
     jgSopa->OnHighScore = [this](components::TJuego&) { OnHighScore(); };
     jgSopa->OnPausa = [this](components::TJuego&) { OnPausa(); };
@@ -80,8 +80,8 @@ void TfmPrincipal::ComandoPausa() {
 }
 
 void TfmPrincipal::ComandoAyuda() {
-    if (ModoDesarrollo) Tiempo = 1;
-    platform::AyudaContexto(1);
+    if (ModoDesarrollo) ronda_.DejarUnSegundo();
+    platform::AyudaContexto(data::kAyudaJuego);
 }
 
 void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {

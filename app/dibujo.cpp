@@ -1,12 +1,12 @@
 // Layout, painting, the background, the static layer (board letters, word
 // list, header line) and the time gauge.
+#include "app/ayudas_lista.h"
 #include "app/fuentes.h"
 #include "app/principal.h"
 
 #include "components/ansi.h"
 #include "components/graficos.h"
 #include "data/azar.h"
-#include "data/globales.h"
 #include "data/rutas.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
@@ -35,7 +35,7 @@ int TfmPrincipal::AlturaLista() const { return pg2->RowHeight(); }
 int TfmPrincipal::IzquierdaLista() const { return gauge->x() + gauge->width() + 16; }
 
 void TfmPrincipal::Maquetar() {
-    const auto& o = data::Opciones;
+    const auto& o = ronda_.Opciones();
     if (o.Estirar && FondoUsuario) CargarFondo();
     const int ancho = width();
     const int alto = height();
@@ -61,7 +61,7 @@ void TfmPrincipal::Maquetar() {
     mensa->setGeometry(x + 4, alto - 26, std::max(1, ancho - x - 4 - kMargen), 17);
 
     const components::TEstadoJuego estado = jgSopa->Estado();
-    if (Sopa && (estado == components::tejJugar || estado == components::tejPausa)) {
+    if (ronda_.Sopa() && (estado == components::tejJugar || estado == components::tejPausa)) {
         maquetarAlMostrar_ = pg->isHidden();
         DibujarCapaFija(true);
         DibujarGauge();
@@ -101,7 +101,7 @@ void TfmPrincipal::Pintar(QPainter& pantalla) {
 }
 
 void TfmPrincipal::DibujarFondo(QImage& destino) {
-    const auto& o = data::Opciones;
+    const auto& o = ronda_.Opciones();
     QPainter p(&destino);
     if (o.Plano) {
         p.fillRect(components::LogicalRect(destino), components::ToQColor(o.ColorFondo));
@@ -114,7 +114,7 @@ void TfmPrincipal::DibujarFondo(QImage& destino) {
 }
 
 void TfmPrincipal::CargarFondo() {
-    const auto& o = data::Opciones;
+    const auto& o = ronda_.Opciones();
     FondoUsuario.reset();
     PeriodoCuadro = 127;
     FondoCargado = o.Fondo;
@@ -144,20 +144,18 @@ void TfmPrincipal::CargarFondo() {
 }
 
 void TfmPrincipal::DibujarCapaFija(bool rotacion) {
-    if (!Sopa) return;
-    const auto& o = data::Opciones;
+    const core::TSopa* sopa = ronda_.Sopa();
+    if (!sopa) return;
+    const auto& o = ronda_.Opciones();
     if (components::LogicalRect(CapaFija).size() != size() ||
         CapaFija.devicePixelRatio() != BackBuffer.devicePixelRatio())
         CapaFija = components::NewBitmapAt(width(), height(), BackBuffer.devicePixelRatio());
     CapaFija.fill(Qt::white);
 
-    // The list: one column below 30 words, two below 60, then one more for
-    // every 30, so that every entry has a cell; at least 14 rows.
-    const int n = Sopa->Colocadas;
-    const int columnas = n < 30 ? 1 : (n < 60 ? 2 : n / 30 + 1);
-    const int filas = std::max(14, (n + columnas - 1) / columnas);
-    pg2->SetColCount(static_cast<std::uint16_t>(columnas));
-    pg2->SetRowCount(static_cast<std::uint16_t>(filas));
+    const int n = sopa->Colocadas;
+    const TMedidasLista medidas = MedidasLista(n);
+    pg2->SetColCount(static_cast<std::uint16_t>(medidas.Columnas));
+    pg2->SetRowCount(static_cast<std::uint16_t>(medidas.Filas));
 
     AjustarFuenteLista();
     QPainter p(&CapaFija);
@@ -179,7 +177,7 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
 
     p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
     for (int c = pg->CellCount() - 1; c >= 0; --c) {
-        const QString letra = DeAnsi(std::string(1, Sopa->Letra(c)));
+        const QString letra = DeAnsi(std::string(1, sopa->Letra(c)));
         const QRect celda = pg->CellBounds(static_cast<std::uint16_t>(c));
         if (o.Locas && rotacion)
             components::TextRotatedCentered(p, celda, data::Random(3600), letra);
@@ -191,14 +189,14 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
     // window it shrinks so that it ends before the difficulty marks.
     const QString encuentre =
         components::TextoQt(_("Encuentre %d")).replace(QStringLiteral("%d"), QString::number(n)) + QStringLiteral(" ");
-    const QString categoria = DeAnsi(Categoria);
+    const QString categoria = DeAnsi(ronda_.Categoria());
     const QString modo = components::TextoQt(_(" de la lista a la derecha (Modo %s)"))
-                             .replace(QStringLiteral("%s"), components::TextoQt(core::NombreModo(Sopa->Modo)));
+                             .replace(QStringLiteral("%s"), components::TextoQt(core::NombreModo(sopa->Modo)));
     const auto ancho = [&](int puntos) {
         return QFontMetrics(FuentePuntos(QStringLiteral("Arial"), puntos)).horizontalAdvance(encuentre + modo) +
                10 + QFontMetrics(FuentePuntos(o.FontCat, puntos)).horizontalAdvance(categoria);
     };
-    const int libre = width() - kMargenMarcas - kPasoMarca * Sopa->Modo - 6 - 10;
+    const int libre = width() - kMargenMarcas - kPasoMarca * sopa->Modo - 6 - 10;
     const int puntos = MayorTamanoQueCabe(10, 5, [&](int t) { return ancho(t) <= libre; });
     const QFont arial = FuentePuntos(QStringLiteral("Arial"), puntos);
     p.setFont(arial);
@@ -214,12 +212,14 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
 
 void TfmPrincipal::DibujarGauge() {
     DescribirGauge();
-    const auto& o = data::Opciones;
+    const auto& o = ronda_.Opciones();
     if (TiraGauge.isNull()) return;
     const int alto = components::LogicalRect(TiraGauge).height();
     const int ancho = components::LogicalRect(TiraGauge).width();
     const int corte =
-        o.TiempoLimite > 0 ? std::clamp(components::MulDiv(alto, o.TiempoLimite - Tiempo, o.TiempoLimite), 0, alto) : 0;
+        o.TiempoLimite > 0
+            ? std::clamp(components::MulDiv(alto, o.TiempoLimite - ronda_.Tiempo(), o.TiempoLimite), 0, alto)
+            : 0;
     QPainter p(&TiraGauge);
     components::GradientBand(p, QRect(0, 0, ancho, corte), components::RGB(0, 255, 255),
                              components::RGB(0, 96, 96), false, 5);
@@ -229,7 +229,7 @@ void TfmPrincipal::DibujarGauge() {
     fuente.setPixelSize(14);
     fuente.setBold(true);
     p.setFont(fuente);
-    const QString texto = QString::number(data::Puntos) + components::TextoQt(_(" Puntos"));
+    const QString texto = QString::number(ronda_.Puntos()) + components::TextoQt(_(" Puntos"));
     p.setPen(Qt::black);
     components::TextRotated(p, 2, alto - 20, texto, 900);
     p.setPen(Qt::white);

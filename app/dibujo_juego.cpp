@@ -1,13 +1,12 @@
-// One play frame, composed in the back buffer, the opening animation of a new
+// One play frame, composed in the back buffer from the round as it stands
+// (drawing changes nothing of the round), the opening animation of a new
 // puzzle, and the letters of a found word flying to the list.
 #include "app/ayudas_lista.h"
 #include "app/fuentes.h"
 #include "app/principal.h"
-#include "app/puntaje.h"
 
 #include "components/ansi.h"
 #include "components/graficos.h"
-#include "data/globales.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
 
@@ -39,40 +38,41 @@ void TfmPrincipal::DibujarCamino(QPainter& canvas, const core::TPalab& palabra, 
 }
 
 void TfmPrincipal::DibujarJuego() {
-    if (!Sopa) return;
-    const auto& o = data::Opciones;
+    const core::TSopa* sopa = ronda_.Sopa();
+    if (!sopa) return;
+    const auto& o = ronda_.Opciones();
     const QRect tablero = pg->geometry();
+    const bool terminada = ronda_.Terminada();
+    const bool revelar = ronda_.Revelar();
+    const std::int32_t tiempo = ronda_.Tiempo();
 
     // 1. Background.
     DibujarFondo(BackBuffer);
     {
         QPainter p(&BackBuffer);
         // 2. The hidden word, once it may be shown.
-        if (o.OcultarPal && Sopa->OcultaPalab &&
-            (Terminada || Revelar || ModoDesarrollo || Sopa->OcultaEncontrada))
-            DibujarCamino(p, *Sopa->OcultaPalab, QColor(255, 255, 0));
+        if (o.OcultarPal && sopa->OcultaPalab && (terminada || revelar || ModoDesarrollo || sopa->OcultaEncontrada))
+            DibujarCamino(p, *sopa->OcultaPalab, QColor(255, 255, 0));
         // 3. Listed words: struck and traced when found, traced when revealed.
-        const auto& palabras = Sopa->Palabras();
+        const auto& palabras = sopa->Palabras();
         for (int i = static_cast<int>(palabras.size()) - 1; i >= 0; --i) {
             const core::TPalab* palabra = palabras[static_cast<std::size_t>(i)].Palab.get();
             if (!palabra) continue;
             const bool hallada = palabra->Encontrada;
-            if (!hallada && !Revelar && !ModoDesarrollo) continue;
+            if (!hallada && !revelar && !ModoDesarrollo) continue;
             if (hallada && static_cast<std::size_t>(i) < AnchosLista.size()) {
                 const QRect celda = pg2->CellBounds(static_cast<std::uint16_t>(i));
                 const int largo = std::min(celda.width(), AnchosLista[static_cast<std::size_t>(i)] + 2);
                 p.setPen(QPen(QColor(255, 0, 0), 8));
                 p.drawLine(celda.left(), celda.bottom() - 4, celda.left() + largo, celda.top() + 4);
             }
-            DibujarCamino(p, *palabra, hallada || !Revelar ? QColor(255, 0, 0) : QColor(0, 0, 255));
+            DibujarCamino(p, *palabra, hallada || !revelar ? QColor(255, 0, 0) : QColor(0, 0, 255));
         }
         // 4. The letters and the list: white leaves the picture, black darkens it.
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         p.drawImage(0, 0, CapaFija);
-        // 5. The status line crosses from right to left, 3 pixels a tick.
-        PosicionEstado += 3;
+        // 5. The status line, where the tick has scrolled it.
         const QRect tira = components::LogicalRect(TiraEstado);
-        if (PosicionEstado > tira.width()) PosicionEstado = -mensa->width();
         const int desde = std::max(0, PosicionEstado);
         const int hasta = std::min(tira.width(), PosicionEstado + mensa->width());
         if (hasta > desde) {
@@ -84,19 +84,18 @@ void TfmPrincipal::DibujarJuego() {
         }
     }
     // 6. Highlights: the hover cell, the press cell, the cells of a list hint.
-    if (CeldaEncima < kLimiteCelda)
-        Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(CeldaEncima)), 1, BotonAbajo);
-    if (InicioSeleccion < kLimiteCelda)
-        Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(InicioSeleccion)), 1, true);
-    // A held hint makes time run faster.
-    DibujarPista(BackBuffer, Gamma, CeldasPista(Sopa->Tablero, PistaLetra),
-                 [this](int c) { return pg->CellBounds(static_cast<std::uint16_t>(c)); }, UltimoSegundo);
+    if (CeldaEncima < core::kLimiteCelda)
+        Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(CeldaEncima)), 1, ronda_.Seleccionando());
+    if (ronda_.Seleccionando())
+        Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(ronda_.InicioSeleccion())), 1, true);
+    DibujarPista(BackBuffer, Gamma, ronda_.CeldasPista(),
+                 [this](int c) { return pg->CellBounds(static_cast<std::uint16_t>(c)); });
     QRect caja;
     {
         QPainter p(&BackBuffer);
         DibujarCursores(p);
         // 7. Difficulty marks, right to left.
-        for (int k = 0; k <= Sopa->Modo; ++k) Iconos[kIconoMarca]->DrawAt(p, width() - kMargenMarcas - kPasoMarca * k, 8);
+        for (int k = 0; k <= sopa->Modo; ++k) Iconos[kIconoMarca]->DrawAt(p, width() - kMargenMarcas - kPasoMarca * k, 8);
         // 8. Letters in flight.
         if (!Animacion.Done) {
             p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
@@ -106,28 +105,20 @@ void TfmPrincipal::DibujarJuego() {
         } else {
             Animacion.Clear();
         }
-        // 9. End of round: the score, the time turned into points, the result.
-        if (Terminada) {
-            if (Tiempo > 0 || !(Cuadro & 16)) {
+        // 9. End of round: the score, blinking once the count is over, and the
+        // result.
+        if (terminada) {
+            if (tiempo > 0 || !(Cuadro & 16)) {
                 p.setFont(FuentePuntos(QStringLiteral("Arial"), 35));
-                const QString puntos = QString::number(data::Puntos);
+                const QString puntos = QString::number(ronda_.Puntos());
                 for (int k = 0; k <= 6; ++k) {
                     p.setPen(QColor(42 * k, 0, 0));
                     components::TextCentered(p, tablero.translated(-k, -k), puntos);
                 }
             }
-            if (Tiempo > 0) {
-                Sonar(kSonidoClic);
-                const TTiempoYPuntos r = PasoConversion({Tiempo, data::Puntos}, TamanoTablero);
-                Tiempo = r.Tiempo;
-                data::Puntos = r.Puntos;
-                DibujarGauge();
-            } else if (Tiempo == 0) {
-                MostrarResultado();
-            }
             if (jgSopa->Editando()) {
                 caja = CajaNombre(tablero);
-            } else if (Tiempo < 0 && Resultado && !(Cuadro & 16)) {
+            } else if (tiempo < 0 && Resultado && !(Cuadro & 16)) {
                 Resultado->DrawAt(p, XResultado(tablero), (tablero.height() - 100) / 4);
             }
         }
@@ -150,18 +141,19 @@ void TfmPrincipal::DibujarJuego() {
         if (Resultado) Resultado->DrawAt(p, XResultado(tablero), tablero.top() + (tablero.height() - 80) / 4);
     }
     QPainter p(&BackBuffer);
-    // 10. The gauge, blinking and ticking in the last 15 seconds.
+    // 10. The gauge, blinking in the last seconds (the tick plays their ticks).
     if (o.UsaTmp) {
-        const bool convirtiendo = Terminada && Tiempo > 0;
-        bool visible = Tiempo > 15 || convirtiendo;
-        if (!convirtiendo && Tiempo >= 0 && Tiempo <= 15) {
-            visible = Cuadro % 8 < 5;
-            if (Cuadro % 8 == 0) Sonar(kSonidoClic, platform::kSndAsync | platform::kSndNoStop);
-        }
+        const bool visible = ronda_.AvisoDeTiempo() ? Cuadro % 8 < 5 : tiempo > core::kSegundosDeAviso || ronda_.Contando();
         if (visible) p.drawImage(tablero.right() + 1 + 8, gauge->y(), TiraGauge);
     }
     // 11. The full text of a hovered entry too long for its cell.
     DibujarFilaEncima(p);
+}
+
+// The status line crosses from right to left, 3 pixels a tick.
+void TfmPrincipal::AvanzarEstado() {
+    PosicionEstado += 3;
+    if (PosicionEstado > components::LogicalRect(TiraEstado).width()) PosicionEstado = -mensa->width();
 }
 
 QString TfmPrincipal::NombreEscrito() const {
@@ -185,7 +177,7 @@ int TfmPrincipal::XResultado(const QRect& tablero) const {
 }
 
 void TfmPrincipal::AnimarEntrada() {
-    const auto& o = data::Opciones;
+    const auto& o = ronda_.Opciones();
     DibujarGauge();
     if (!animarEntrada_) {
         pg2->move(IzquierdaLista(), pg2->y());
@@ -200,15 +192,15 @@ void TfmPrincipal::AnimarEntrada() {
         p.setFont(fuente);
         for (int c = pg->CellCount() - 1; c >= 0; --c) {
             const QRect destino = pg->CellBounds(static_cast<std::uint16_t>(c)).translated(-2, -2);
-            letras.AddCentered(p, DeAnsi(std::string(1, Sopa->Letra(c))), puntos, destino);
+            letras.AddCentered(p, DeAnsi(std::string(1, ronda_.Sopa()->Letra(c))), puntos, destino);
         }
     }
-    Sonar(kSonidoEntrada);
+    Sonar(data::kSonidoEntrada);
     animandoEntrada_ = true;
     // The letters fly in, at most 100 frames of 45 ms.
     for (int cuadro = 0; cuadro <= 100; ++cuadro) {
         Cuadro = static_cast<std::uint16_t>(cuadro % PeriodoCuadro);
-        data::Cronometro(true);
+        cronometro_.Medir(true);
         DibujarFondo(BackBuffer);
         {
             QPainter p(&BackBuffer);
@@ -218,7 +210,7 @@ void TfmPrincipal::AnimarEntrada() {
         }
         repaint();
         if (letras.Done) break;
-        data::Esperar(45);
+        marcapasos_.Esperar(45);
     }
     // Then the list slides in from the right, ten pixels a frame, and stops
     // exactly where the layout puts it.
@@ -228,17 +220,18 @@ void TfmPrincipal::AnimarEntrada() {
         x = std::max(destino, x - 10);
         pg2->move(x, pg2->y());
         if (++Cuadro >= PeriodoCuadro) Cuadro = 0;
+        AvanzarEstado();
         DibujarCapaFija(false);
         DibujarJuego();
         repaint();
-        data::Esperar(45);
+        marcapasos_.Esperar(45);
     } while (x > destino);
     animandoEntrada_ = false;
 }
 
 void TfmPrincipal::VolarPalabra(int indice) {
-    const auto& o = data::Opciones;
-    const core::TEntrada& entrada = Sopa->Palabras()[static_cast<std::size_t>(indice)];
+    const auto& o = ronda_.Opciones();
+    const core::TEntrada& entrada = ronda_.Sopa()->Palabras()[static_cast<std::size_t>(indice)];
     if (!entrada.Palab) return;
     const QString texto = DeAnsi(entrada.Texto);
     QImage lienzo(1, 1, components::kDefaultFormat);
@@ -259,7 +252,7 @@ void TfmPrincipal::VolarPalabra(int indice) {
         if (sinBlancos)
             while (caracter < texto.size() && texto[caracter] == QLatin1Char(' ')) ++caracter;
         if (caracter >= texto.size()) break;
-        const QString letra = DeAnsi(std::string(1, Sopa->Letra(celda)));
+        const QString letra = DeAnsi(std::string(1, ronda_.Sopa()->Letra(celda)));
         const QRect desde = pg->CellBounds(celda);
         Animacion.AddLetter(letra, desde.left() + tablero.horizontalAdvance(letra) / 2, desde.top(),
                             celdaLista.left() + posiciones[static_cast<std::size_t>(caracter) + 1],

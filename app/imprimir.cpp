@@ -4,7 +4,6 @@
 
 #include "components/ansi.h"
 #include "data/archivo.h"
-#include "data/globales.h"
 #include "data/traduccion.h"
 #include "impresion/documento.h"
 #include "impresion/hoja.h"
@@ -60,9 +59,9 @@ QPrinter& TfmPrincipal::Impresora() {
 }
 
 void TfmPrincipal::ComandoImprimir() {
-    if (!Sopa) return;
+    if (!ronda_.Sopa()) return;
     QPrinter& impresora = Impresora();
-    impresora.setDocName(components::DeAnsi(Categoria));
+    impresora.setDocName(components::DeAnsi(ronda_.Categoria()));
     impresora.setPageOrientation(QPageLayout::Portrait);
     const int respuesta = Modal([&] {
         QPrintDialog dialogo(&impresora, this);
@@ -73,15 +72,16 @@ void TfmPrincipal::ComandoImprimir() {
 }
 
 void TfmPrincipal::ImprimirSopa() {
-    if (!Sopa) return;
-    const auto& o = data::Opciones;
+    const core::TSopa* sopa = ronda_.Sopa();
+    if (!sopa) return;
+    const auto& o = ronda_.Opciones();
     impresion::THoja hoja;
-    hoja.Sopa = Sopa.get();
-    hoja.Categoria = Categoria;
-    hoja.ListaOculta = ListaOculta;
+    hoja.Sopa = sopa;
+    hoja.Categoria = ronda_.Categoria();
+    hoja.ListaOculta = ronda_.ListaOculta();
     hoja.FontCat = o.FontCat;
     hoja.FontElem = o.FontElem;
-    if (o.Locas) hoja.Giros = impresion::GirosAlAzar(Sopa->Ancho * Sopa->Alto);
+    if (o.Locas) hoja.Giros = impresion::GirosAlAzar(sopa->Ancho * sopa->Alto);
     // The page is laid out for portrait, whatever the dialog was set to.
     Impresora().setPageOrientation(QPageLayout::Portrait);
     repaint();

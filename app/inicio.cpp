@@ -9,9 +9,9 @@
 #include "data/azar.h"
 #include "data/cifrado.h"
 #include "data/colocacion.h"
-#include "data/globales.h"
 #include "data/rutas.h"
 #include "data/temario.h"
+#include "data/temas_ayuda.h"
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
 #include "data/traduccion.h"
@@ -48,8 +48,8 @@ components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const cha
 
 } // namespace
 
-TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
-    : QWidget(parent), Animacion(0) {
+TfmPrincipal::TfmPrincipal(const QStringList& argumentos, data::TReloj reloj, QWidget* parent)
+    : QWidget(parent), reloj_(std::move(reloj)), ronda_(reloj_, AvisosRonda()), Animacion(0) {
     // 1. Unscrambling key, catalog (found through the unscrambled container
     // name), application title, random source.
     data::IniciarClavePrograma();
@@ -92,7 +92,7 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, QWidget* parent)
         if (primeraVez && !pgCmd4->isHidden() &&
             MostrarMensaje(*MsgSiNo, components::TextoQt(_("Parece que es la primera vez que usa este programa\r\n\r\n"
                                          "¿Desea ver la ayuda?"))) == components::trYes)
-            platform::AyudaContexto(15);
+            platform::AyudaContexto(data::kAyudaBienvenida);
     }
 
     // 7. Placement.
@@ -206,6 +206,7 @@ void TfmPrincipal::CrearComponentes() {
     components::TEventosForm eventos;
     eventos.OnMouseDown = [this](Qt::MouseButton, components::TShiftState, int, int) { ClicEnVentana(); };
     jgSopa = new components::TJuego(this, std::move(eventos));
+    jgSopa->SetReloj(reloj_);
     jgSopa->SetFrecuenciaJuego(55);
     jgSopa->DuracionPresentacion = 18;
     jgSopa->DuracionHighScore = 16;
@@ -264,7 +265,8 @@ bool TfmPrincipal::CargarRecursos() {
         sprite->MaskFromColor(components::clRed); // colour 255 is the transparent key
         Iconos.push_back(std::move(sprite));
     }
-    for (int i = 0; i < kCantidadSonidos; ++i) Sonidos[i] = platform::GetWave(streams, "W:" + std::to_string(i));
+    for (int i = 0; i < data::kCantidadSonidos; ++i)
+        Sonidos[static_cast<std::size_t>(i)] = platform::GetWave(streams, "W:" + std::to_string(i));
     for (const QImage* fondo : {&FondosModo[0], &FondosModo[1], &FondosModo[2], &FondoPresentacion, &FondoPausa, &CapaPausa})
         if (fondo->isNull()) return false;
     FondoActual = &FondosModo[0];
@@ -300,14 +302,14 @@ void TfmPrincipal::CrearBitmaps() {
 
 void TfmPrincipal::CargarTemario() {
     data::TTemarioAbierto temario = data::AbrirTemario(TemarioActual);
-    data::Opciones = data::LeerOpciones(*temario.Ini);
+    ronda_.FijarOpciones(data::LeerOpciones(*temario.Ini));
     Categorias = temario.Categorias;
     NumCategorias = static_cast<int>(Categorias.size());
     NumElementos = data::ContarElementos(*temario.Ini, Categorias);
     OrdenCategorias = data::OrdenCategorias(NumCategorias);
     CursorCategoria = 0;
     setWindowTitle(DeAnsi(TemarioActual) + QStringLiteral(" - ") + TituloUnaLinea);
-    if (data::Opciones.Fondo != FondoCargado) CargarFondo();
+    if (ronda_.Opciones().Fondo != FondoCargado) CargarFondo();
 
     HighScore = std::make_unique<components::THighScore>(data::RutaRecords(TemarioActual), 15);
     if (HighScore->Count() == 0) {

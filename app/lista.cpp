@@ -8,7 +8,6 @@
 
 #include "components/ansi.h"
 #include "components/graficos.h"
-#include "data/globales.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,17 +18,18 @@ namespace app {
 using components::DeAnsi;
 
 const core::TEntrada* TfmPrincipal::EntradaLista(int i) const {
-    if (!Sopa || i < 0 || i >= Sopa->Colocadas || i >= static_cast<int>(Sopa->Palabras().size())) return nullptr;
-    const core::TEntrada& entrada = Sopa->Palabras()[static_cast<std::size_t>(i)];
+    const core::TSopa* sopa = ronda_.Sopa();
+    if (!sopa || i < 0 || i >= sopa->Colocadas || i >= static_cast<int>(sopa->Palabras().size())) return nullptr;
+    const core::TEntrada& entrada = sopa->Palabras()[static_cast<std::size_t>(i)];
     return entrada.Palab ? &entrada : nullptr;
 }
 
 QString TfmPrincipal::TextoLista(int i) const {
-    return app::TextoLista(Sopa->Palabras()[static_cast<std::size_t>(i)], ListaOculta);
+    return app::TextoLista(ronda_.Sopa()->Palabras()[static_cast<std::size_t>(i)], ronda_.ListaOculta());
 }
 
 QFont TfmPrincipal::FuenteLista() const {
-    QFont f(DeAnsi(data::Opciones.FontElem));
+    QFont f(DeAnsi(ronda_.Opciones().FontElem));
     f.setPixelSize(pixelesLista_);
     return f;
 }
@@ -42,10 +42,11 @@ void TfmPrincipal::AjustarFuenteLista() {
     const int minimo = std::min(maximo, kMinimoFuenteLista);
     const int anchoUtil = pg2->CellBounds(0).width() - kHolguraCelda;
     QStringList textos;
-    for (int i = 0; Sopa && i < Sopa->Colocadas && i < static_cast<int>(Sopa->Palabras().size()); ++i) {
-        textos << DeAnsi(Sopa->Palabras()[static_cast<std::size_t>(i)].Texto) << TextoLista(i);
+    const core::TSopa* sopa = ronda_.Sopa();
+    for (int i = 0; sopa && i < sopa->Colocadas && i < static_cast<int>(sopa->Palabras().size()); ++i) {
+        textos << DeAnsi(sopa->Palabras()[static_cast<std::size_t>(i)].Texto) << TextoLista(i);
     }
-    QFont f(DeAnsi(data::Opciones.FontElem));
+    QFont f(DeAnsi(ronda_.Opciones().FontElem));
     pixelesLista_ = MayorTamanoQueCabe(maximo, minimo, [&](int pixeles) {
         f.setPixelSize(pixeles);
         const QFontMetrics m(f);
@@ -62,8 +63,8 @@ void TfmPrincipal::DibujarFilaEncima(QPainter& canvas) {
 }
 
 void TfmPrincipal::MovimientoLista(int i) {
-    const auto& o = data::Opciones;
-    CeldaEncima = kNinguna;
+    const auto& o = ronda_.Opciones();
+    CeldaEncima = kSobreLista;
     const core::TEntrada* entrada = EntradaLista(i);
     if (jgSopa->Jugando()) {
         if (entrada) TemarioElegido = true;
@@ -71,15 +72,15 @@ void TfmPrincipal::MovimientoLista(int i) {
         const bool desborda =
             entrada && TextoDesborda(components::DeAnsi(entrada->Texto), FuenteLista(),
                                      pg2->CellBounds(static_cast<std::uint16_t>(i)).width());
-        FilaEncima = desborda ? i : kNinguna;
+        FilaEncima = desborda ? i : core::kNinguna;
     }
     const bool hallada = entrada && entrada->Palab->Encontrada;
     pg2->setCursor(CursorLista(o.Busquedas, entrada != nullptr, o.OcultarLetras, hallada));
 }
 
 void TfmPrincipal::PresionLista(int i, Qt::MouseButton boton, bool doble) {
-    if (jgSopa->Estado() != components::tejJugar || !Sopa) return;
-    const auto& o = data::Opciones;
+    if (jgSopa->Estado() != components::tejJugar || !ronda_.Sopa()) return;
+    const auto& o = ronda_.Opciones();
     const core::TEntrada* entrada = EntradaLista(i);
     TEstadoLista estado;
     estado.UltimaFila = UltimaFila;
@@ -91,7 +92,7 @@ void TfmPrincipal::PresionLista(int i, Qt::MouseButton boton, bool doble) {
     estado.OcultarLetras = o.OcultarLetras;
     const TPresionLista r = DecidirPresion(i, boton, estado);
     if (r.Elegir) UltimaFila = FilaBusqueda = i;
-    if (r.Pista) PistaLetra = LetraPista(entrada->Texto);
+    if (r.Pista) ronda_.Pista(LetraPista(entrada->Texto));
     menuDiferido_.stop(); // a second press takes the place of the menu
     if (r.Menu) {
         // Opened at once, the menu would catch the second press of a double click.
@@ -102,10 +103,7 @@ void TfmPrincipal::PresionLista(int i, Qt::MouseButton boton, bool doble) {
             mnxBusqueda->popup(posicionMenu_);
     }
     if (r.Marcar) {
-        MarcarSinPremio(*entrada->Palab, data::Puntos, Tiempo, Animacion,
-                        {[this](core::TCelda c) { PresionCelda(c); }, [this](core::TCelda c) { LiberacionCelda(c); }});
-        // The find redrew the gauge with the points it then lost.
-        DibujarGauge();
+        ronda_.MarcarSinPremio(i);
         UltimaFila = i;
     }
 }
@@ -116,7 +114,7 @@ void TfmPrincipal::CrearMenuLista() {
         const core::TEntrada* entrada = EntradaLista(FilaBusqueda);
         return entrada ? entrada->Texto : std::string();
     };
-    acciones.Categoria = [this] { return Categoria; };
+    acciones.Categoria = [this] { return ronda_.Categoria(); };
     // Only a running round pauses: a round already over could not be resumed.
     acciones.PausaMotor = [this] {
         if (jgSopa->Jugando()) jgSopa->Pausa();

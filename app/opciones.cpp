@@ -3,7 +3,6 @@
 // dialogs changed them.
 #include "app/principal.h"
 
-#include "data/globales.h"
 #include "data/rutas.h"
 #include "data/temario.h"
 #include "dialogs/palabras.h"
@@ -34,11 +33,11 @@ dialogs::TfmCfgSopa& TfmPrincipal::DialogoOpciones() {
 }
 
 void TfmPrincipal::AplicarOpciones(const data::TOpciones& opciones) {
-    data::Opciones = opciones;
+    ronda_.FijarOpciones(opciones);
     // The round goes on with its puzzle; its letters, list and background
     // follow the new options.
     const components::TEstadoJuego estado = jgSopa->Estado();
-    if (Sopa && (estado == components::tejJugar || estado == components::tejPausa)) {
+    if (ronda_.Sopa() && (estado == components::tejJugar || estado == components::tejPausa)) {
         DibujarCapaFija(true);
         DibujarGauge();
         DibujarJuego();

@@ -5,7 +5,6 @@
 #include "app/principal.h"
 
 #include "components/ansi.h"
-#include "data/globales.h"
 #include "data/textos.h"
 
 namespace app {
@@ -32,7 +31,7 @@ void TfmPrincipal::OnHighScore() {
 }
 
 void TfmPrincipal::OnPausa() {
-    inicioPausa_ = data::Tick();
+    ronda_.Pausar();
     jgSopa->SetEstado(components::tejPausa);
     Pantallas->PrepararPausa(BackBuffer);
     // The pause screen shows at once: a message box may open over it before
@@ -41,10 +40,9 @@ void TfmPrincipal::OnPausa() {
     repaint();
 }
 
-// Back to the round; the clock stands still while paused, so the paused time
-// is left out of the current second.
+// Back to the round; its clock stood still while paused.
 void TfmPrincipal::Reanudar() {
-    UltimoSegundo += data::Tick() - inicioPausa_;
+    ronda_.Reanudar();
     jgSopa->SetEstado(components::tejJugar);
 }
 
@@ -56,7 +54,8 @@ void TfmPrincipal::OnTextoEditado() {
 void TfmPrincipal::GuardarRecord() {
     try {
         if (HighScore)
-            AnotarRecord(*HighScore, jgSopa->Texto, TamanoTablero, data::Puntos, Sopa ? Sopa->Modo : 0);
+            AnotarRecord(*HighScore, jgSopa->Texto, ronda_.Tamano(), ronda_.Puntos(),
+                         ronda_.Sopa() ? ronda_.Sopa()->Modo : 0);
     } catch (const std::exception& e) {
         MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
     }

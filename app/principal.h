@@ -1,15 +1,30 @@
-// TfmPrincipal: the program's one lasting window. It owns the game engine, the
-// board and word-list grids, the current puzzle, the high-score table, the
-// pictures and sounds of the resource container and the off-screen bitmaps,
-// and runs the attract cycle and the rounds of play.
+// TfmPrincipal: the program's one lasting window. The round itself is
+// core::TRonda, which the window owns and shows: the window draws the round,
+// turns its reports into sounds, animations and repaints, and forwards the
+// player's input to it. Around the round the window owns the game engine
+// (tick, attract cycle, keys), the board and word-list grids, the high-score
+// table, the pictures and sounds of the resource container and the off-screen
+// bitmaps.
 //
-// The class is split by concern over several files: inicio.cpp (construction,
-// topic-set loading, commands, shutdown), temarios.cpp (choosing the topic
-// set), ronda.cpp (the round, timing and
-// scoring), seleccion.cpp (word selection on the board), dibujo.cpp and
-// dibujo_juego.cpp (rendering), mensajes.cpp (message boxes), lista.cpp (the
-// word-list panel), pantallas.cpp (title, pause and high-score screens) and
-// subjuego.cpp (opening the bonus games and shattering them away).
+// The class is split by concern over several files:
+//   inicio.cpp          construction, command line, resources, loading a topic set
+//   comandos.cpp        the command buttons and keys, resize, close
+//   temarios.cpp        choosing the topic set (the topic-set manager)
+//   opciones.cpp        the options dialog's hold on the window, the element editor
+//   ronda.cpp           a round's start and the round's reports, the result,
+//                       the tick, the developer mode
+//   seleccion.cpp       mouse selection on the board
+//   seleccion_teclado.cpp  keyboard play on the board and the list
+//   lista.cpp           the word-list panel and its helps
+//   dibujo.cpp          layout, painting, background, static layer, gauge
+//   dibujo_juego.cpp    one play frame, the opening animation, flying words
+//   pantallas.cpp       title, pause and high-score screens (drawn by TPantallas)
+//   subjuego.cpp        opening the bonus games and shattering them away
+//   mensajes.cpp        message boxes and modal dialogs
+//   imprimir.cpp        printing the puzzle
+//   despedida.cpp       the exit window
+//   accesible.cpp       what assistive technology reads
+// Tests, the benchmark and sopa-soak see the window through TSonda (sonda.h).
 #pragma once
 
 #include "app/atraccion.h"
@@ -21,8 +36,10 @@
 #include "components/msgdlg.h"
 #include "components/msgdlg_form.h"
 #include "components/paintgrid.h"
-#include "core/sopa.h"
-#include "data/dalini.h"
+#include "core/ronda.h"
+#include "data/reloj.h"
+#include "data/sonidos.h"
+#include "data/textos.h"
 #include "dialogs/opciones.h"
 #include "platform/popupmenux.h"
 #include "platform/recursos.h"
@@ -54,18 +71,7 @@ class THookHelpSystem;
 
 namespace app {
 
-// The sounds of the resource container, "W:0" to "W:7".
-enum Sonido : int {
-    kSonidoFallo = 0,    // miss, result without a record
-    kSonidoAcierto = 1,  // word found, bonus game starts
-    kSonidoClic = 2,     // cell press, dialogs, count-down ticks
-    kSonidoRecords = 3,  // high-score table
-    kSonidoFanfarria = 4, // title screen, hidden word, first place
-    kSonidoEntrada = 5,  // the letters of a new puzzle fly in
-    kSonidoRecord = 6,   // a record below first place
-    kSonidoRotura = 7,   // a bonus picture breaking up
-    kCantidadSonidos = 8,
-};
+class TSonda;
 
 // The icons of the resource container, in the order they are loaded.
 enum Icono : int {
@@ -80,11 +86,10 @@ enum Icono : int {
     kCantidadIconos,
 };
 
-// "None" values of the cell and row trackers.
-inline constexpr int kNinguna = 2000;
+// "None" values of the pointer trackers: over the word list, over the
+// window's own surface.
+inline constexpr int kSobreLista = core::kNinguna;
 inline constexpr int kSobreVentana = 1255;
-inline constexpr int kTrasOculta = 1000;
-inline constexpr int kLimiteCelda = 400;
 // The difficulty marks of a round, right to left: the first this far from the
 // client's right edge, each one step left of the last.
 inline constexpr int kMargenMarcas = 28;
@@ -99,20 +104,160 @@ class TfmPrincipal : public QWidget {
     Q_OBJECT
 
 public:
-    // argumentos: the command line without the program's name.
-    explicit TfmPrincipal(const QStringList& argumentos, QWidget* parent = nullptr);
+    // argumentos: the command line without the program's name. reloj: the
+    // millisecond clock of the round and the engine.
+    explicit TfmPrincipal(const QStringList& argumentos, data::TReloj reloj = data::RelojReal(),
+                          QWidget* parent = nullptr);
     ~TfmPrincipal() override;
 
     // Construction could not finish (missing resources, a topic set that does
     // not load, or the player left at the empty-topic-set box): the program
     // ends with CodigoSalida instead of running.
     bool Terminado() const { return terminado_; }
-    // Whether a new puzzle's letters fly in and its list slides in (on by
-    // default); without it the puzzle shows at once.
-    void AnimarEntradas(bool animar) { animarEntrada_ = animar; }
     int CodigoSalida() const { return codigoSalida_; }
 
-    // ---- Components ----
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    friend class TSonda;
+
+    // ---- inicio.cpp
+    void CrearComponentes();
+    void LeerLineaDeComandos(const QStringList& argumentos, bool& sinOpciones, bool& sinAyuda);
+    bool CargarRecursos();
+    void CrearBitmaps();
+    void CargarTemario();
+    void Terminar(int codigo);
+    // ---- comandos.cpp
+    void ConectarEventos();
+    void ComandoNueva();
+    void ComandoPausa();
+    void ComandoAyuda();
+    void UsuarioAbajo(components::TCodigoTecla tecla);
+    void UsuarioArriba(components::TCodigoTecla tecla);
+    void ClicEnVentana();
+    void TerminarEspera();
+    void GuardarPosicion();
+    void Sonar(int sonido, unsigned flags = platform::kSndAsync) const;
+    // ---- temarios.cpp
+    // The topic-set manager, then the chosen topic set loaded and a new game.
+    void ComandoOpciones();
+    // The topic-set manager opened on actual; the topic set accepted there.
+    std::optional<std::string> ElegirTemario(const std::string& actual);
+    // Asks until the topic set nombre has categories: "Yes" opens the element
+    // editor on it, "No" the topic-set manager, whose choice nombre becomes.
+    // False when the player gave up (cancelled the manager, closed the box).
+    // Nothing is loaded here.
+    bool PedirTemarioValido(std::string& nombre);
+    // ---- opciones.cpp
+    // What the options dialog may do to this window.
+    dialogs::TEnlaceOpciones EnlaceOpciones();
+    // The options dialog, made on first use and kept.
+    dialogs::TfmCfgSopa& DialogoOpciones();
+    // The options of the topic set being played become live: the board of a
+    // round in progress is drawn with them and the background reloaded.
+    void AplicarOpciones(const data::TOpciones& opciones);
+    // The element editor on that topic set; true when it saved. The
+    // categories are read anew when it is the one being played.
+    bool EditarElementos(std::string_view temario);
+    // The categories of the topic set being played as its file now holds them.
+    void RecargarCategorias();
+    // ---- ronda.cpp
+    core::TAvisosRonda AvisosRonda();
+    void OnJugar();
+    // The next category (or the player's choice) and its elements.
+    std::pair<std::string, data::TLineas> SiguienteCategoria();
+    void OnBucle();
+    void PalabraEncontrada(int indice, bool premio);
+    void Fallo(int inicio, core::TCelda fin);
+    void PalabraOculta();
+    void FinDeRonda(bool ganada);
+    void MostrarResultado();
+    void CambioDeEstado(components::TEstadoJuego nuevo);
+    void CambiarModoDesarrollo();
+    // ---- seleccion.cpp
+    void PresionCelda(std::uint16_t celda);
+    void MovimientoCelda(std::uint16_t celda);
+    void LiberacionCelda(std::uint16_t celda);
+    // ---- seleccion_teclado.cpp: true when the key was the round's.
+    bool TeclaDeRonda(components::TCodigoTecla tecla);
+    bool TeclaDeLista(components::TCodigoTecla tecla);
+    void TeclaArribaDeRonda(components::TCodigoTecla tecla);
+    void DibujarCursores(QPainter& canvas);
+    // ---- lista.cpp
+    // Entry i of the list, or nullptr when cell i holds none.
+    const core::TEntrada* EntradaLista(int i) const;
+    QString TextoLista(int i) const;
+    // The list's font, chosen for the current puzzle and layout.
+    QFont FuenteLista() const;
+    void AjustarFuenteLista();
+    void DibujarFilaEncima(QPainter& canvas);
+    void MovimientoLista(int i);
+    void PresionLista(int i, Qt::MouseButton boton, bool doble);
+    void CrearMenuLista();
+    // ---- dibujo.cpp
+    void Maquetar();
+    void Pintar(QPainter& pantalla);
+    void DibujarFondo(QImage& destino);
+    void CargarFondo();
+    void DibujarCapaFija(bool rotacion);
+    void DibujarGauge();
+    // The board cells' font size in pixels, and the list's.
+    int AlturaTablero() const;
+    int AlturaLista() const;
+    // Where the layout puts the word list's left edge: right of the gauge.
+    int IzquierdaLista() const;
+    // ---- dibujo_juego.cpp
+    void DibujarJuego();
+    void AvanzarEstado();
+    void DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color);
+    QString NombreEscrito() const;
+    QRect CajaNombre(const QRect& tablero) const;
+    int XResultado(const QRect& tablero) const;
+    void AnimarEntrada();
+    void VolarPalabra(int indice);
+    // ---- pantallas.cpp
+    void OnPresentacion();
+    void OnHighScore();
+    void OnPausa();
+    void Reanudar();
+    void OnTextoEditado();
+    // Stores the round's score in the table under the typed name.
+    void GuardarRecord();
+    // ---- subjuego.cpp
+    // Chooses a bonus game among those enabled, runs it and shatters its last
+    // picture away. apertura: the game opens a round, at a reduced stake.
+    void LanzarSubjuego(bool apertura);
+    // Developer mode: remember the list at its own stake, without the launcher.
+    void AbrirRecordar();
+    bonus::TContextoSubjuego ContextoSubjuego();
+    void RomperSubjuego(const QImage& captura, const QRect& zona);
+    // ---- mensajes.cpp
+    int MostrarMensaje(components::TMsgBox& caja, const QString& texto);
+    // Runs a modal dialog with the tick stopped and static painting on.
+    int Modal(const std::function<int()>& dialogo);
+    void InstalarPresentador();
+    // ---- imprimir.cpp
+    // The print dialog, then the puzzle on the printer it set up.
+    void ComandoImprimir();
+    // The puzzle on the printer as it stands: the round ends once it is
+    // printed; a print that fails shows why and the round goes on.
+    void ImprimirSopa();
+    // The printer the print dialog sets up, kept from one print to the next.
+    QPrinter& Impresora();
+    // ---- despedida.cpp
+    void MostrarDespedida();
+    // ---- accesible.cpp
+    void PrepararAccesibilidad();
+    void DescribirGauge();
+    // Told to assistive technology at once (a word found, say).
+    void Anunciar(const QString& texto);
+
+    // ---- Components
     components::TPaintGrid* pg = nullptr;   // the board
     components::TPaintGrid* pg2 = nullptr;  // the word list, numbered column by column
     components::TPaintGrid* pg3 = nullptr;  // three small cells at the top right
@@ -128,14 +273,14 @@ public:
     components::TMsgBox* MsgError = nullptr;
     components::TMsgBox* MsgSiNo = nullptr;
 
-    // ---- Settings ----
+    // ---- Settings
     std::string TemarioActual; // Windows-1252
     bool Sonido = true;
     bool Elegir = false;
     bool TemarioElegido = false;
     bool SinSonidoForzado = false; // "-s" on the command line
 
-    // ---- Topic set ----
+    // ---- Topic set
     data::TLineas Categorias;
     int NumCategorias = 0;
     int NumElementos = 0;
@@ -143,38 +288,34 @@ public:
     int CursorCategoria = 0;
     std::unique_ptr<components::THighScore> HighScore;
 
-    // ---- Round ----
-    std::unique_ptr<core::TSopa> Sopa;
-    std::string Categoria;
-    std::uint16_t TamanoTablero = 12;
-    std::int32_t Tiempo = 0;
-    std::uint32_t UltimoSegundo = 0;
-    bool Terminada = false;
-    bool Revelar = false;
-    bool ListaOculta = false;
+    // ---- The round and what follows it
+    data::TReloj reloj_;
+    core::TRonda ronda_;
+    // A result without a record is on screen: the next key shows the table.
     bool Esperando = false;
     std::int32_t PosicionRecord = components::THighScore::kFueraDeTabla;
     bool ModoDesarrollo = false;
     int UltimoSubjuego = 0; // the last bonus game chosen at random
 
-    // ---- Selection and word list ----
-    int InicioSeleccion = kNinguna;
+    // ---- Pointer and keys over the board and the list
     // Keyboard play: the board's cursor cell, shown once a key moved it; the
     // list's cursor row while the list has the keys.
-    int CursorTablero = kNinguna;
+    int CursorTablero = core::kNinguna;
     bool TecladoVisible = false;
     bool ListaConFoco = false;
     int FilaTeclado = 0;
-    int CeldaEncima = kNinguna;
-    bool BotonAbajo = false;
-    char PistaLetra = 0;
-    int FilaEncima = kNinguna;
+    int CeldaEncima = core::kNinguna;
+    int FilaEncima = core::kNinguna;
     int UltimaFila = -1;
     int FilaBusqueda = -1;
     std::unique_ptr<platform::TPopupMenuX> mnxBusqueda; // the look-up menu
     platform::TpvlUrl url1;                              // opens its addresses
+    // The look-up menu of a list entry that a second press could still mark,
+    // held back for the double-click interval so that press reaches the list.
+    QTimer menuDiferido_;
+    QPoint posicionMenu_;
 
-    // ---- Rendering ----
+    // ---- Rendering
     QImage BackBuffer;
     QImage CapaFija;
     QImage TiraEstado;
@@ -186,186 +327,37 @@ public:
     components::TAnimLetras Animacion; // letters in flight during play
     std::unique_ptr<TPantallas> Pantallas; // title, high-score and pause screens
     std::unique_ptr<components::TMultiBitmap> Resultado; // the result message
-
-    // ---- Operations, by concern ----
-    // inicio.cpp
-    void CargarTemario();
-    void ComandoNueva();
-    void ComandoPausa();
-    void ComandoAyuda();
-    // temarios.cpp
-    // The topic-set manager, then the chosen topic set loaded and a new game.
-    void ComandoOpciones();
-    // The topic-set manager opened on actual; the topic set accepted there.
-    std::optional<std::string> ElegirTemario(const std::string& actual);
-    // Asks until the topic set nombre has categories: "Yes" opens the element
-    // editor on it, "No" the topic-set manager, whose choice nombre becomes.
-    // False when the player gave up (cancelled the manager, closed the box).
-    // Nothing is loaded here.
-    bool PedirTemarioValido(std::string& nombre);
-    // ronda.cpp
-    void NuevaSopa();
-    void AnotarPalabra(int indice);
-    void MostrarResultado();
-    void PasoDelReloj();
-    // subjuego.cpp
-    // Chooses a bonus game among those enabled, runs it and shatters its last
-    // picture away. apertura: the game opens a round, at a reduced stake.
-    void LanzarSubjuego(bool apertura);
-    // Developer mode: remember the list at its own stake, without the launcher.
-    void AbrirRecordar();
-    bonus::TContextoSubjuego ContextoSubjuego();
-    // accesible.cpp
-    void PrepararAccesibilidad();
-    void DescribirGauge();
-    // Told to assistive technology at once (a word found, say).
-    void Anunciar(const QString& texto);
-    // seleccion_teclado.cpp: true when the key was the round's.
-    bool TeclaDeRonda(components::TCodigoTecla tecla);
-    void TeclaArribaDeRonda(components::TCodigoTecla tecla);
-    void DibujarCursores(QPainter& canvas);
-    // seleccion.cpp
-    void PresionCelda(std::uint16_t celda);
-    void MovimientoCelda(std::uint16_t celda);
-    void LiberacionCelda(std::uint16_t celda);
-    // dibujo.cpp
-    void Maquetar();
-    void DibujarFondo(QImage& destino);
-    void CargarFondo();
-    void DibujarCapaFija(bool rotacion);
-    void DibujarGauge();
-    // dibujo_juego.cpp
-    void DibujarJuego();
-    void AnimarEntrada();
-    void VolarPalabra(int indice);
-    // lista.cpp
-    // Entry i of the list, or nullptr when cell i holds none.
-    const core::TEntrada* EntradaLista(int i) const;
-    QString TextoLista(int i) const;
-    // The list's font, chosen for the current puzzle and layout.
-    QFont FuenteLista() const;
-    void AjustarFuenteLista();
-    void DibujarFilaEncima(QPainter& canvas);
-    void MovimientoLista(int i);
-    void PresionLista(int i, Qt::MouseButton boton, bool doble);
-    // imprimir.cpp
-    // The print dialog, then the puzzle on the printer it set up.
-    void ComandoImprimir();
-    // The puzzle on the printer as it stands: the round ends once it is
-    // printed; a print that fails shows why and the round goes on.
-    void ImprimirSopa();
-    // The printer the print dialog sets up, kept from one print to the next.
-    QPrinter& Impresora();
-    // opciones.cpp
-    // What the options dialog may do to this window.
-    dialogs::TEnlaceOpciones EnlaceOpciones();
-    // The options dialog, made on first use and kept.
-    dialogs::TfmCfgSopa& DialogoOpciones();
-    // The options of the topic set being played become live: the board of a
-    // round in progress is drawn with them and the background reloaded.
-    void AplicarOpciones(const data::TOpciones& opciones);
-    // The element editor on that topic set; true when it saved. The
-    // categories are read anew when it is the one being played.
-    bool EditarElementos(std::string_view temario);
-    // The categories of the topic set being played as its file now holds them.
-    void RecargarCategorias();
-    // mensajes.cpp
-    int MostrarMensaje(components::TMsgBox& caja, const QString& texto);
-    // Runs a modal dialog with the tick stopped and static painting on.
-    int Modal(const std::function<int()>& dialogo);
-
-    void Sonar(int sonido, unsigned flags = platform::kSndAsync) const;
-    // The board cells' font size in pixels, and the list's.
-    int AlturaTablero() const;
-    int AlturaLista() const;
-    // Where the layout puts the word list's left edge: right of the gauge.
-    int IzquierdaLista() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    // inicio.cpp
-    void CrearComponentes();
-    void LeerLineaDeComandos(const QStringList& argumentos, bool& sinOpciones, bool& sinAyuda);
-    // despedida.cpp
-    void MostrarDespedida();
-    bool CargarRecursos();
-    void CrearBitmaps();
-    void ConectarEventos();
-    void UsuarioAbajo(components::TCodigoTecla tecla);
-    void UsuarioArriba(components::TCodigoTecla tecla);
-    void ClicEnVentana();
-    void TerminarEspera();
-    void GuardarPosicion();
-    void Terminar(int codigo);
-    // ronda.cpp
-    void OnJugar();
-    void OnBucle();
-    void OnGanar();
-    void OnPerder();
-    void OnOculta();
-    void CambioDeEstado(components::TEstadoJuego nuevo);
-    void CambiarModoDesarrollo();
-    // lista.cpp
-    void CrearMenuLista();
-    // seleccion_teclado.cpp
-    bool TeclaDeLista(components::TCodigoTecla tecla);
-    // pantallas.cpp
-    void OnPresentacion();
-    void OnHighScore();
-    void OnPausa();
-    void Reanudar();
-    void OnTextoEditado();
-    // Stores the round's score in the table under the typed name.
-    void GuardarRecord();
-    // mensajes.cpp
-    void InstalarPresentador();
-    // subjuego.cpp
-    void RomperSubjuego(const QImage& captura, const QRect& zona);
-    // dibujo.cpp
-    void Pintar(QPainter& pantalla);
-    void DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color);
-    QString NombreEscrito() const;
-    QRect CajaNombre(const QRect& tablero) const;
-    int XResultado(const QRect& tablero) const;
-
-public:
-    // ---- Pictures and sounds ----
-    std::array<QImage, 3> FondosModo;  // "B:f0" .. "B:f2"
-    QImage FondoPresentacion;
-    QImage FondoPausa;
-    QImage CapaPausa;                  // "B:gir"
-    std::vector<std::unique_ptr<components::TMultiBitmap>> Iconos;
-    std::array<std::unique_ptr<platform::TWave>, kCantidadSonidos> Sonidos;
-    QImage FotoDespedida;              // the exit window's picture
-    const QImage* FondoActual = nullptr; // the mode background of the round
-    std::optional<QImage> FondoUsuario;
-    std::string FondoCargado;            // the Fondo last loaded
-    components::TGamma Gamma;
     std::vector<int> AnchosLista;        // text width of each list entry
-    QString TituloAplicacion;            // with its line break
-    QString TituloUnaLinea;              // for window captions
-
-private:
-    bool terminado_ = false;
-    int codigoSalida_ = 0;
+    int pixelesLista_ = 12;
     bool primerMaquetado_ = true;
     // Laid out while the board was hidden (paused): its cells learn their new
     // size only when it shows again, so the round is laid out once more then.
     bool maquetarAlMostrar_ = false;
     bool animandoEntrada_ = false;
     bool animarEntrada_ = true;
-    int pixelesLista_ = 12;
     bool rompiendo_ = false; // a bonus picture is shattering over the background
-    std::uint32_t inicioPausa_ = 0; // when the round was paused
-    // The look-up menu of a list entry that a second press could still mark,
-    // held back for the double-click interval so that press reaches the list.
-    QTimer menuDiferido_;
-    QPoint posicionMenu_;
+    // The paces of the blocking animations, and the developer's stopwatch.
+    data::TMarcapasos marcapasos_;
+    data::TCronometro cronometro_;
+
+    // ---- Pictures and sounds
+    std::array<QImage, 3> FondosModo;  // "B:f0" .. "B:f2"
+    QImage FondoPresentacion;
+    QImage FondoPausa;
+    QImage CapaPausa;                  // "B:gir"
+    std::vector<std::unique_ptr<components::TMultiBitmap>> Iconos;
+    std::array<std::unique_ptr<platform::TWave>, data::kCantidadSonidos> Sonidos;
+    QImage FotoDespedida;              // the exit window's picture
+    const QImage* FondoActual = nullptr; // the mode background of the round
+    std::optional<QImage> FondoUsuario;
+    std::string FondoCargado;            // the Fondo last loaded
+    components::TGamma Gamma;
+    QString TituloAplicacion;            // with its line break
+    QString TituloUnaLinea;              // for window captions
+
+    // ---- Lifetime and the dialogs kept between uses
+    bool terminado_ = false;
+    int codigoSalida_ = 0;
     std::unique_ptr<platform::THookHelpSystem> ayuda_;
     std::unique_ptr<dialogs::TfmPalabras> fmPalabras_; // the element editor, made on first use
     std::unique_ptr<dialogs::TfmCfgSopa> fmCfgSopa_;   // the options dialog, made on first use

@@ -1,12 +1,11 @@
-// The round: its start, the one-second clock, scoring, the hidden word, the
-// end of the round and its result message, and the developer mode.
+// The window's side of the round: starting one (the abandon question, the
+// opening bonus game, the category, the opening animation), the round's
+// reports turned into sounds, flying letters and repaints, the result
+// message, the tick, and the developer mode. The rules are core::TRonda's.
 #include "app/principal.h"
-#include "app/puntaje.h"
 
 #include "components/ansi.h"
-#include "data/azar.h"
 #include "data/cifrado.h"
-#include "data/globales.h"
 #include "data/temario.h"
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
@@ -17,11 +16,26 @@ namespace app {
 
 using components::DeAnsi;
 
+core::TAvisosRonda TfmPrincipal::AvisosRonda() {
+    core::TAvisosRonda avisos;
+    avisos.Encontrada = [this](int indice, bool premio) { PalabraEncontrada(indice, premio); };
+    avisos.Fallo = [this](int inicio, core::TCelda fin) { Fallo(inicio, fin); };
+    avisos.Oculta = [this] { PalabraOculta(); };
+    avisos.Segundo = [this] { DibujarGauge(); };
+    avisos.Fin = [this](bool ganada) { FinDeRonda(ganada); };
+    avisos.Conteo = [this] {
+        Sonar(data::kSonidoClic);
+        DibujarGauge();
+    };
+    avisos.Resultado = [this] { MostrarResultado(); };
+    return avisos;
+}
+
 void TfmPrincipal::OnJugar() {
     // 1. A round in progress is only abandoned when the player agrees; a round
     // that is over has nothing to abandon.
     const components::TEstadoJuego estado = jgSopa->Estado();
-    if (!Terminada && !Esperando && (estado == components::tejJugar || estado == components::tejPausa)) {
+    if (ronda_.EnJuego() && !Esperando && (estado == components::tejJugar || estado == components::tejPausa)) {
         if (MostrarMensaje(*MsgSiNo, components::TextoQt(_("¿Abandona el juego actual?"))) != components::trYes)
             throw components::EAbort();
     }
@@ -31,79 +45,56 @@ void TfmPrincipal::OnJugar() {
         jgSopa->TerminarEdicion();
         GuardarRecord();
     }
-    // 2-3.
+    // 2-3. The score starts from the opening bonus game's points.
     pg->setVisible(true);
     Esperando = false;
     PosicionEstado = -mensa->width();
-    TamanoTablero = static_cast<std::uint16_t>(data::Opciones.TamanoSopa);
-    data::Puntos = 0;
+    ronda_.Preparar();
     LanzarSubjuego(true);
     // 4-5.
-    CeldaEncima = kNinguna;
-    FilaEncima = kNinguna;
-    InicioSeleccion = kNinguna;
-    CursorTablero = kNinguna;
+    CeldaEncima = core::kNinguna;
+    FilaEncima = core::kNinguna;
+    CursorTablero = core::kNinguna;
     TecladoVisible = false;
     ListaConFoco = false;
     FilaTeclado = 0;
-    BotonAbajo = false;
-    PistaLetra = 0;
-    Revelar = false;
-    Terminada = false;
     Animacion.Clear();
     Resultado.reset();
-    pg->SetColCount(TamanoTablero);
-    pg->SetRowCount(TamanoTablero);
-    // 6-7.
-    NuevaSopa();
-    const auto& o = data::Opciones;
-    Tiempo = TiempoInicial(Sopa->Modo, TamanoTablero, o.TiempoMinimo, o.UsaTmp, o.TiempoLimite);
+    const auto tamano = static_cast<std::uint16_t>(ronda_.Tamano());
+    pg->SetColCount(tamano);
+    pg->SetRowCount(tamano);
+    // 6-7. The puzzle and the time it starts with.
+    auto [categoria, elementos] = SiguienteCategoria();
+    ronda_.NuevaSopa(std::move(categoria), elementos);
+    FondoActual = &FondosModo[ronda_.Sopa()->Modo];
     // 8.
     AnimarEntrada();
-    UltimoSegundo = data::Tick();
+    ronda_.ArrancarReloj();
     jgSopa->SetEstado(components::tejJugar);
     pgCmd3->setVisible(true);
     pgcmd5->setVisible(true);
     DibujarCapaFija(true);
 }
 
-void TfmPrincipal::NuevaSopa() {
-    auto& o = data::Opciones;
-    if (o.Azar) {
-        o.OcultarLetras = data::Random(2) == 0;
-        o.Modos = 15;
-        o.Locas = data::Random(2) == 0;
-    }
-    Sopa = std::make_unique<core::TSopa>(static_cast<std::uint8_t>(TamanoTablero));
-    Sopa->OnOculta = [this](core::TSopa&) { OnOculta(); };
-    Sopa->Opciones = {o.Modos, o.Espacios, o.Convertir, o.OcultarPal, o.MinPal, o.MaxPal};
-    ListaOculta = o.OcultarLetras;
-
+std::pair<std::string, data::TLineas> TfmPrincipal::SiguienteCategoria() {
     // The cursor moves before it is read; with "Elegir" the player may pick
     // another category, the cursor's one chosen to begin with.
-    Categoria.clear();
-    if (!OrdenCategorias.empty()) {
-        CursorCategoria = (CursorCategoria + 1) % static_cast<int>(OrdenCategorias.size());
-        Categoria = Categorias[OrdenCategorias[CursorCategoria]];
-        data::TTemarioAbierto temario = data::AbrirTemario(TemarioActual);
-        if (Elegir) {
-            dialogs::TfmElegir elegir(this);
-            Modal([&] {
-                Categoria = elegir.Elegir(temario.Categorias, Categoria);
-                return 0;
-            });
-            if (elegir.Apagado()) Elegir = false;
-        }
-        data::TLineas elementos;
-        temario.Ini->ReadSectionValues(Categoria, elementos);
-        for (std::string& e : elementos) Sopa->Agregar(std::move(e));
+    std::string categoria;
+    data::TLineas elementos;
+    if (OrdenCategorias.empty()) return {categoria, elementos};
+    CursorCategoria = (CursorCategoria + 1) % static_cast<int>(OrdenCategorias.size());
+    categoria = Categorias[OrdenCategorias[static_cast<std::size_t>(CursorCategoria)]];
+    data::TTemarioAbierto temario = data::AbrirTemario(TemarioActual);
+    if (Elegir) {
+        dialogs::TfmElegir elegir(this);
+        Modal([&] {
+            categoria = elegir.Elegir(temario.Categorias, categoria);
+            return 0;
+        });
+        if (elegir.Apagado()) Elegir = false;
     }
-
-    Sopa->Modo = core::SortearModo(o.Modos);
-    // A category without elements leaves an empty board: the round still
-    // starts, and runs out of time.
-    if (!Sopa->Palabras().empty()) Sopa->Generar();
-    FondoActual = &FondosModo[Sopa->Modo];
+    temario.Ini->ReadSectionValues(categoria, elementos);
+    return {categoria, elementos};
 }
 
 void TfmPrincipal::OnBucle() {
@@ -113,79 +104,54 @@ void TfmPrincipal::OnBucle() {
     case components::tejHighScore: Pantallas->DibujarHighScore(BackBuffer, Cuadro); break;
     case components::tejPausa: Pantallas->DibujarPausa(BackBuffer, Cuadro); break;
     case components::tejJugar:
+        // The rules take their step, then the frame shows where they are.
+        ronda_.Tick();
+        if (ronda_.AvisoDeTiempo() && Cuadro % 8 == 0)
+            Sonar(data::kSonidoClic, platform::kSndAsync | platform::kSndNoStop);
+        AvanzarEstado();
         DibujarJuego();
-        PasoDelReloj();
         break;
     default: break;
     }
     if (ModoDesarrollo) {
         const std::string formato = data::Descifrado(data::Cifrado::FormatoDesarrollo);
-        const std::string oculta = Sopa ? data::Cp1252ToUtf8(Sopa->Oculta) : std::string();
+        const std::string oculta = ronda_.Sopa() ? data::Cp1252ToUtf8(ronda_.Sopa()->Oculta) : std::string();
         setWindowTitle(QString::asprintf(formato.c_str(), width(), height(),
-                                         static_cast<int>(data::Cronometro(false)), Tiempo, data::Puntos,
-                                         oculta.c_str()));
+                                         static_cast<int>(cronometro_.Medir(false)), ronda_.Tiempo(),
+                                         ronda_.Puntos(), oculta.c_str()));
     }
     update();
 }
 
-void TfmPrincipal::PasoDelReloj() {
-    // Once the round is over the left-over time belongs to the points.
-    if (Terminada) return;
-    const std::uint32_t ahora = data::Tick();
-    if (ahora - UltimoSegundo <= 1000) return;
-    UltimoSegundo = ahora;
-    if (Tiempo > 0) {
-        Tiempo = data::Opciones.UsaTmp ? Tiempo - 1 : data::Opciones.TiempoLimite;
-        DibujarGauge();
-    } else if (!Revelar) {
-        jgSopa->Perder();
-    }
-}
-
-void TfmPrincipal::AnotarPalabra(int indice) {
-    const auto& o = data::Opciones;
-    const int modo = Sopa->Modo;
-    const TTiempoYPuntos r = TiempoPorPalabra({Tiempo, data::Puntos}, modo, TamanoTablero, o.UsaTmp, o.TiempoLimite);
-    Tiempo = r.Tiempo;
-    data::Puntos = r.Puntos;
-    const int longitud = static_cast<int>(Sopa->Palabras()[indice].Texto.size());
-    data::Puntos += PuntosPalabra(longitud, TamanoTablero, modo) + data::Random(5);
-    if (ListaOculta) {
-        data::Puntos += 3000;
-        DibujarCapaFija(true); // the word now shows unmasked
-    }
+void TfmPrincipal::PalabraEncontrada(int indice, bool premio) {
+    // A masked list shows the word now.
+    if (ronda_.ListaOculta()) DibujarCapaFija(true);
     DibujarGauge();
-    Anunciar(components::TextoQt(_("Encontrada: %s")).replace(QStringLiteral("%s"), DeAnsi(Sopa->Palabras()[indice].Texto)));
-    if (Sopa->Encontradas < Sopa->Colocadas)
-        VolarPalabra(indice);
-    else
-        jgSopa->Ganar();
-    Sonar(kSonidoAcierto);
+    const core::TEntrada& entrada = ronda_.Sopa()->Palabras()[static_cast<std::size_t>(indice)];
+    Anunciar(components::TextoQt(_("Encontrada: %s")).replace(QStringLiteral("%s"), DeAnsi(entrada.Texto)));
+    // The letters fly to the list, unless the round just ended or the word
+    // came without a reward.
+    if (premio && !ronda_.Terminada()) VolarPalabra(indice);
+    Sonar(data::kSonidoAcierto);
 }
 
-void TfmPrincipal::OnOculta() {
-    Sonar(kSonidoFanfarria);
-    data::Puntos += PuntosOculta(Sopa->Colocadas, Sopa->Modo);
-    BotonAbajo = false;
-    InicioSeleccion = kTrasOculta;
+void TfmPrincipal::PalabraOculta() {
+    Sonar(data::kSonidoFanfarria);
     DibujarGauge();
     LanzarSubjuego(false);
 }
 
-void TfmPrincipal::OnGanar() {
-    if (!data::Opciones.UsaTmp) Tiempo = 0;
-    Terminada = true;
-}
-
-void TfmPrincipal::OnPerder() {
-    if (!data::Opciones.UsaTmp) Tiempo = 0;
-    Revelar = true;
-    Terminada = true;
+// The engine's side of the end: selections no longer count.
+void TfmPrincipal::FinDeRonda(bool ganada) {
+    if (ganada)
+        jgSopa->Ganar();
+    else
+        jgSopa->Perder();
 }
 
 void TfmPrincipal::MostrarResultado() {
-    Tiempo = -1;
-    PosicionRecord = HighScore ? HighScore->ScorePosition(data::Puntos) : components::THighScore::kFueraDeTabla;
+    const std::int32_t puntos = ronda_.Puntos();
+    PosicionRecord = HighScore ? HighScore->ScorePosition(puntos) : components::THighScore::kFueraDeTabla;
     QString texto;
     components::TColor final;
     int alto;
@@ -194,16 +160,16 @@ void TfmPrincipal::MostrarResultado() {
         Esperando = true;
         texto = components::TextoQt(_("Lo siento"));
         final = components::RGB(0, 255, 255);
-        Sonar(kSonidoFallo);
+        Sonar(data::kSonidoFallo);
         alto = 160;
     } else {
         jgSopa->EditarTexto();
         if (PosicionRecord == 0) {
             texto = components::TextoQt(_("¡Excelente!"));
-            Sonar(kSonidoFanfarria, platform::kSndAsync | platform::kSndLoop);
+            Sonar(data::kSonidoFanfarria, platform::kSndAsync | platform::kSndLoop);
         } else {
             texto = components::TextoQt(_("¡Muy Bien!"));
-            Sonar(kSonidoRecord);
+            Sonar(data::kSonidoRecord);
         }
         final = components::RGB(255, 255, 0);
         alto = 80;

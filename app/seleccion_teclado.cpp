@@ -5,7 +5,6 @@
 #include "app/principal.h"
 #include "app/teclado.h"
 
-#include "data/globales.h"
 
 #include <QPainter>
 #include <QPen>
@@ -15,11 +14,11 @@ namespace app {
 using namespace components;
 
 bool TfmPrincipal::TeclaDeRonda(TCodigoTecla tecla) {
-    if (!jgSopa->Jugando() || Terminada || !Sopa || jgSopa->Estado() != tejJugar) return false;
+    if (!jgSopa->Jugando() || !ronda_.EnJuego() || jgSopa->Estado() != tejJugar) return false;
     if (ListaConFoco) return TeclaDeLista(tecla);
     const int ancho = pg->ColCount(), alto = pg->RowCount();
     if (EsTeclaDeMovimiento(tecla)) {
-        const int desde = CursorTablero < kLimiteCelda ? CursorTablero : 0;
+        const int desde = CursorTablero < core::kLimiteCelda ? CursorTablero : 0;
         CursorTablero = TecladoVisible ? MoverCursorTablero(desde, tecla, ancho, alto) : desde;
         TecladoVisible = true;
         MovimientoCelda(static_cast<std::uint16_t>(CursorTablero));
@@ -28,12 +27,12 @@ bool TfmPrincipal::TeclaDeRonda(TCodigoTecla tecla) {
     switch (tecla) {
     case VK_RETURN:
     case VK_SPACE:
-        if (!TecladoVisible || CursorTablero >= kLimiteCelda) {
+        if (!TecladoVisible || CursorTablero >= core::kLimiteCelda) {
             // The first key shows the cursor where it is.
-            if (CursorTablero >= kLimiteCelda) CursorTablero = 0;
+            if (CursorTablero >= core::kLimiteCelda) CursorTablero = 0;
             TecladoVisible = true;
             MovimientoCelda(static_cast<std::uint16_t>(CursorTablero));
-        } else if (!BotonAbajo) {
+        } else if (!ronda_.Seleccionando()) {
             CeldaEncima = CursorTablero;
             PresionCelda(static_cast<std::uint16_t>(CursorTablero));
         } else {
@@ -41,16 +40,15 @@ bool TfmPrincipal::TeclaDeRonda(TCodigoTecla tecla) {
         }
         return true;
     case VK_ESCAPE:
-        if (!BotonAbajo) return false;
+        if (!ronda_.Seleccionando()) return false;
         // A started selection is dropped, as a release off the board does.
-        BotonAbajo = false;
-        InicioSeleccion = kNinguna;
+        ronda_.CancelarSeleccion();
         return true;
     case VK_TAB:
-        if (Sopa->Colocadas <= 0) return false;
+        if (ronda_.Sopa()->Colocadas <= 0) return false;
         ListaConFoco = true;
         TecladoVisible = true;
-        FilaTeclado = std::clamp(FilaTeclado, 0, Sopa->Colocadas - 1);
+        FilaTeclado = std::clamp(FilaTeclado, 0, ronda_.Sopa()->Colocadas - 1);
         MovimientoLista(FilaTeclado);
         return true;
     default: return false;
@@ -59,7 +57,7 @@ bool TfmPrincipal::TeclaDeRonda(TCodigoTecla tecla) {
 
 bool TfmPrincipal::TeclaDeLista(TCodigoTecla tecla) {
     if (EsTeclaDeMovimiento(tecla) && tecla != VK_LEFT && tecla != VK_RIGHT) {
-        FilaTeclado = MoverCursorLista(FilaTeclado, tecla, Sopa->Colocadas);
+        FilaTeclado = MoverCursorLista(FilaTeclado, tecla, ronda_.Sopa()->Colocadas);
         MovimientoLista(FilaTeclado);
         return true;
     }
@@ -73,7 +71,7 @@ bool TfmPrincipal::TeclaDeLista(TCodigoTecla tecla) {
         // The look-up menu, where a click would open it; its items are
         // chosen with the arrows and Enter.
         const core::TEntrada* entrada = EntradaLista(FilaTeclado);
-        const auto& o = data::Opciones;
+        const auto& o = ronda_.Opciones();
         if (!entrada || !BusquedaPermitida(o.Busquedas, true, o.OcultarLetras, entrada->Palab->Encontrada))
             return true;
         UltimaFila = FilaBusqueda = FilaTeclado;
@@ -83,24 +81,24 @@ bool TfmPrincipal::TeclaDeLista(TCodigoTecla tecla) {
     case VK_TAB:
     case VK_ESCAPE:
         ListaConFoco = false;
-        FilaEncima = kNinguna;
-        PistaLetra = 0;
+        FilaEncima = core::kNinguna;
+        ronda_.Pista(0);
         return true;
     default: return false;
     }
 }
 
 void TfmPrincipal::TeclaArribaDeRonda(TCodigoTecla tecla) {
-    if (ListaConFoco && tecla == VK_SPACE) PistaLetra = 0;
+    if (ListaConFoco && tecla == VK_SPACE) ronda_.Pista(0);
 }
 
 void TfmPrincipal::DibujarCursores(QPainter& canvas) {
-    if (!TecladoVisible || !Sopa) return;
+    if (!TecladoVisible || !ronda_.Sopa()) return;
     // The selection under way, from its first letter to the cursor.
-    if (BotonAbajo && InicioSeleccion < kLimiteCelda && CursorTablero < kLimiteCelda) {
+    if (ronda_.Seleccionando() && CursorTablero < core::kLimiteCelda) {
         QColor trazo(0, 90, 200, 110);
         canvas.setPen(QPen(trazo, std::max(3, AlturaTablero() / 3), Qt::SolidLine, Qt::RoundCap));
-        canvas.drawLine(pg->CellBounds(static_cast<std::uint16_t>(InicioSeleccion)).center(),
+        canvas.drawLine(pg->CellBounds(static_cast<std::uint16_t>(ronda_.InicioSeleccion())).center(),
                         pg->CellBounds(static_cast<std::uint16_t>(CursorTablero)).center());
     }
     // A dark frame with a light edge reads over any background picture.
@@ -113,7 +111,7 @@ void TfmPrincipal::DibujarCursores(QPainter& canvas) {
     };
     if (ListaConFoco) {
         if (EntradaLista(FilaTeclado)) marco(pg2->CellBounds(static_cast<std::uint16_t>(FilaTeclado)));
-    } else if (CursorTablero < kLimiteCelda) {
+    } else if (CursorTablero < core::kLimiteCelda) {
         marco(pg->CellBounds(static_cast<std::uint16_t>(CursorTablero)));
     }
 }

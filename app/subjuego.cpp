@@ -8,7 +8,7 @@
 #include "components/ansi.h"
 #include "components/poligonos.h"
 #include "data/azar.h"
-#include "data/globales.h"
+#include "data/temas_ayuda.h"
 #include "data/textos.h"
 #include "platform/ayuda.h"
 #include "platform/visorayuda.h"
@@ -37,18 +37,19 @@ bonus::TContextoSubjuego TfmPrincipal::ContextoSubjuego() {
     c.Avisos.Sonar = [this](int sonido, bool enBucle) {
         Sonar(sonido, enBucle ? platform::kSndAsync | platform::kSndLoop : platform::kSndAsync);
     };
-    c.Avisos.SumarPuntos = [](std::int32_t puntos) { data::Puntos += puntos; };
+    c.Avisos.SumarPuntos = [this](std::int32_t puntos) { ronda_.SumarPuntos(puntos); };
     c.Confirmar = [this](const QString& pregunta) {
         return MostrarMensaje(*MsgSiNo, pregunta) == components::trYes;
     };
-    c.Ayuda = [](int contexto) { platform::AyudaContexto(contexto); };
+    c.Ayuda = [](data::TTemaAyuda tema) { platform::AyudaContexto(tema); };
     c.Temario = TemarioActual;
+    c.Opciones = ronda_.Opciones();
     c.ModoDesarrollo = ModoDesarrollo;
     return c;
 }
 
 void TfmPrincipal::LanzarSubjuego(bool apertura) {
-    const int juego = bonus::ElegirSubjuego(data::Opciones.Bonus, UltimoSubjuego);
+    const int juego = bonus::ElegirSubjuego(ronda_.Opciones().Bonus, UltimoSubjuego);
     if (juego < 0) return;
     // The pieces are cut from a picture in logical pixels: the break-up lasts
     // a moment and need not be drawn at the screen's full density.
@@ -61,7 +62,7 @@ void TfmPrincipal::LanzarSubjuego(bool apertura) {
     // Modal stops the tick and paints only the background until the picture
     // has gone, also when the game could not start.
     Modal([&] {
-        Sonar(kSonidoAcierto);
+        Sonar(data::kSonidoAcierto);
         try {
             auto ventana = bonus::CrearSubjuego(juego, ContextoSubjuego(), apertura);
             ventana->exec();
@@ -76,7 +77,7 @@ void TfmPrincipal::LanzarSubjuego(bool apertura) {
         } catch (const std::exception& e) {
             MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
         }
-        Sonar(kSonidoClic);
+        Sonar(data::kSonidoClic);
         return 0;
     });
     DibujarGauge(); // the score with the game's points
@@ -113,9 +114,9 @@ void TfmPrincipal::RomperSubjuego(const QImage& captura, const QRect& zona) {
             terminado = piezas.DrawStep(p);
         }
         repaint();
-        if (cuadro == 1) Sonar(kSonidoRotura);
+        if (cuadro == 1) Sonar(data::kSonidoRotura);
         if (terminado) break;
-        data::Esperar(kCuadroRotura);
+        marcapasos_.Esperar(kCuadroRotura);
     }
     rompiendo_ = false;
 }

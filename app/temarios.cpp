@@ -13,7 +13,7 @@ namespace app {
 using components::DeAnsi;
 
 void TfmPrincipal::ComandoOpciones() {
-    Sonar(kSonidoClic);
+    Sonar(data::kSonidoClic);
     const std::optional<std::string> elegido = ElegirTemario(TemarioActual);
     if (!elegido) return;
     // An empty topic set is filled or another one chosen; giving up keeps
@@ -46,7 +46,7 @@ std::optional<std::string> TfmPrincipal::ElegirTemario(const std::string& actual
     acciones.Elementos = [this](const std::string& temario) { EditarElementos(temario); };
     acciones.PartidaEnCurso = [this] {
         const components::TEstadoJuego estado = jgSopa->Estado();
-        return !Terminada && !Esperando && (estado == components::tejJugar || estado == components::tejPausa);
+        return ronda_.EnJuego() && !Esperando && (estado == components::tejJugar || estado == components::tejPausa);
     };
     dialogs::TfTemario temarios(Sonido, Elegir, actual, std::move(acciones), this);
     if (Modal([&] { return temarios.exec(); }) != QDialog::Accepted) return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "components/shiftstate.h"
 #include "components/teclas.h"
+#include "data/reloj.h"
 #include "data/textos.h"
 
 #include <QObject>
@@ -160,9 +161,8 @@ public:
     TJugador* Jugador(int slot) const;
     // The owner window's handlers that the hooks chain to.
     TEventosForm EventosForm;
-    // The millisecond tick counter that timed transitions are measured with;
-    // tests put a clock of their own here.
-    std::uint32_t (*Reloj)() = data::Tick;
+    // The millisecond clock timed transitions are measured with.
+    void SetReloj(data::TReloj reloj) { reloj_ = std::move(reloj); }
 
     // The attract cycle: each step arms the switch to the next one, raises its
     // event and then enters its state.
@@ -213,6 +213,7 @@ private:
     bool jugando_ = false;
     bool editando_ = false;
     bool programado_ = false;
+    data::TReloj reloj_ = data::RelojReal();
     std::uint32_t plazo_ = 0;
     TOperacion operacion_ = nullptr;
     // The key event last seen and where, to tell a key that Qt passes on to

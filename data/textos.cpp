@@ -254,27 +254,24 @@ std::uint32_t Tick() {
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-std::uint32_t Cronometro(bool reiniciar) {
-    static bool iniciado = false;
-    static std::uint32_t marca = 0;
-    const std::uint32_t ahora = Tick();
-    const std::uint32_t r = iniciado ? ahora - marca : 0;
+std::uint32_t TCronometro::Medir(bool reiniciar) {
+    const std::uint32_t ahora = reloj_();
+    const std::uint32_t r = iniciado_ ? ahora - marca_ : 0;
     if (reiniciar) {
-        marca = ahora;
-        iniciado = true;
+        marca_ = ahora;
+        iniciado_ = true;
     }
     return r;
 }
 
-void Esperar(std::uint16_t ms) {
-    static std::uint32_t marca = 0;
+void TMarcapasos::Esperar(std::uint16_t ms) {
     std::uint32_t ahora = Tick();
-    if (ahora < marca) return; // the counter wrapped
-    while (ahora - marca <= ms) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms - (ahora - marca) + 1));
+    if (ahora < marca_) return; // the counter wrapped
+    while (ahora - marca_ <= ms) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms - (ahora - marca_) + 1));
         ahora = Tick();
     }
-    marca = ahora;
+    marca_ = ahora;
 }
 
 } // namespace data

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace data {
@@ -69,11 +70,29 @@ int Aviso(const std::string& texto);
 
 // A monotonic 32-bit millisecond tick counter; it wraps after 49 days.
 std::uint32_t Tick();
-// Milliseconds since the last reset (0 before the first); with reiniciar the
-// current moment becomes the new reset.
-std::uint32_t Cronometro(bool reiniciar);
-// Blocks until more than ms milliseconds have passed since it last returned,
-// then stores the moment. Returns at once when the tick counter has wrapped.
-void Esperar(std::uint16_t ms);
+// A stopwatch.
+class TCronometro {
+public:
+    explicit TCronometro(std::function<std::uint32_t()> reloj = Tick) : reloj_(std::move(reloj)) {}
+    // Milliseconds since the last reset (0 before the first); with reiniciar
+    // the current moment becomes the new reset.
+    std::uint32_t Medir(bool reiniciar);
+
+private:
+    std::function<std::uint32_t()> reloj_;
+    bool iniciado_ = false;
+    std::uint32_t marca_ = 0;
+};
+
+// Paces a loop of frames on the real tick counter: each Esperar blocks until
+// more than ms milliseconds have passed since the last one returned.
+class TMarcapasos {
+public:
+    // Returns at once the first time and when the tick counter has wrapped.
+    void Esperar(std::uint16_t ms);
+
+private:
+    std::uint32_t marca_ = 0;
+};
 
 } // namespace data

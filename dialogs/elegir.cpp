@@ -48,7 +48,7 @@ TfmElegir::TfmElegir(QWidget* parent)
     connect(aceptar, &QPushButton::clicked, this, &TfmElegir::Aceptar);
     // A double click plays that category; the box is not looked at.
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    ConectarAyuda(*this, 16);
+    ConectarAyuda(*this, data::kAyudaTemarios);
 }
 
 std::string TfmElegir::Elegir(const data::TLineas& categorias, std::string_view preseleccion) {

@@ -138,7 +138,7 @@ TfmFonts::TfmFonts(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     columna->addLayout(botones);
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    ConectarAyuda(*this, 6);
+    ConectarAyuda(*this, data::kAyudaOpciones);
     QApplication::restoreOverrideCursor();
 }
 

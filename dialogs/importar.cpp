@@ -55,7 +55,7 @@ TfmImportar::TfmImportar(QWidget* parent) : QDialog(parent) {
     connect(ninguno, &QPushButton::clicked, List, &QListWidget::clearSelection);
     connect(aceptar, &QPushButton::clicked, this, &TfmImportar::Aceptar);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    ConectarAyuda(*this, 7);
+    ConectarAyuda(*this, data::kAyudaElementos);
 }
 
 void TfmImportar::Cargar(data::TDalIniFile& origen) {

@@ -72,7 +72,7 @@ TfmEdit::TfmEdit(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFi
     // Ticking the filter puts what is there in capitals too.
     connect(BloqCar, &QCheckBox::toggled, this, [this] { AMayusculas(); });
     connect(Plb, &QLineEdit::textChanged, this, [this] { AMayusculas(); });
-    ConectarAyuda(*this, 7);
+    ConectarAyuda(*this, data::kAyudaElementos);
 }
 
 std::optional<std::string> TfmEdit::Pedir(const QString& titulo) {

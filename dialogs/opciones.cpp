@@ -232,7 +232,7 @@ void TfmCfgSopa::CrearComponentes() {
     connect(editar, &QPushButton::clicked, this, &TfmCfgSopa::EditarPalabras);
     connect(vaciar, &QPushButton::clicked, this, &TfmCfgSopa::VaciarRecords);
     connect(btnFondo, &QPushButton::clicked, this, &TfmCfgSopa::ElegirFondo);
-    ConectarAyuda(*this, 6, ayuda);
+    ConectarAyuda(*this, data::kAyudaOpciones, ayuda);
 }
 
 void TfmCfgSopa::ConectarReglas() {

@@ -124,7 +124,7 @@ void TfmPalabras::CrearComponentes() {
     connect(btnAceptar, &QPushButton::clicked, this, [this] { Guardar(true); });
     connect(guardar, &QPushButton::clicked, this, [this] { Guardar(false); });
     connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
-    ConectarAyuda(*this, 7, ayuda);
+    ConectarAyuda(*this, data::kAyudaElementos, ayuda);
     connect(catEliminar, &QPushButton::clicked, this, &TfmPalabras::Eliminar);
     connect(catCambiar, &QPushButton::clicked, this, &TfmPalabras::Cambiar);
     connect(agregar, &QPushButton::clicked, this, &TfmPalabras::Agregar);

@@ -48,8 +48,8 @@ void LlenarLista(QListWidget& lista, const data::TLineas& nombres) {
 
 std::string NombreDe(const QListWidgetItem& item) { return item.data(Qt::UserRole).toByteArray().toStdString(); }
 
-void ConectarAyuda(QWidget& dialogo, int contexto, components::TColorBtn* boton) {
-    const auto ayuda = [contexto] { platform::AyudaContexto(contexto); };
+void ConectarAyuda(QWidget& dialogo, data::TTemaAyuda tema, components::TColorBtn* boton) {
+    const auto ayuda = [tema] { platform::AyudaContexto(tema); };
     auto* atajo = new QShortcut(QKeySequence(Qt::Key_F1), &dialogo);
     QObject::connect(atajo, &QShortcut::activated, &dialogo, ayuda);
     if (boton) QObject::connect(boton, &QPushButton::clicked, &dialogo, ayuda);

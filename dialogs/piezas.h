@@ -3,6 +3,7 @@
 
 #include "components/colorbtn.h"
 #include "data/dalini.h"
+#include "data/temas_ayuda.h"
 
 #include <QFont>
 #include <string>
@@ -36,6 +37,6 @@ std::string NombreDe(const QListWidgetItem& item);
 void PrepararAbrir(QFileDialog& abrir, const char* nombre);
 
 // F1, and the help button if there is one, open this help topic.
-void ConectarAyuda(QWidget& dialogo, int contexto, components::TColorBtn* boton = nullptr);
+void ConectarAyuda(QWidget& dialogo, data::TTemaAyuda tema, components::TColorBtn* boton = nullptr);
 
 } // namespace dialogs

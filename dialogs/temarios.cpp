@@ -103,7 +103,7 @@ void TfTemario::CrearComponentes() {
     });
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnAceptar, &QPushButton::clicked, this, &TfTemario::accept);
-    ConectarAyuda(*this, 16);
+    ConectarAyuda(*this, data::kAyudaTemarios);
 }
 
 void TfTemario::Llenar() {

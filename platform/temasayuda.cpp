@@ -1,5 +1,6 @@
 #include "platform/temasayuda.h"
 
+#include "data/temas_ayuda.h"
 #include "data/traduccion.h"
 
 #include <QFile>
@@ -9,17 +10,12 @@ namespace platform {
 namespace {
 
 constexpr TemaAyuda kTemas[] = {
-    {1, "juego.html"},       // main window, F1
-    {5, "modos.html"},       // mode and bonus-game boxes of the options
-    {6, "opciones.html"},    // options dialog, fonts dialog
-    {7, "elementos.html"},   // element editor, name dialog, import
-    {11, "adivina.html"},    // guess the word
-    {13, "ordena.html"},     // order the letters
-    {14, "recorda.html"},    // remember the list
-    {15, "bienvenida.html"}, // first-run offer
-    {16, "temarios.html"},   // topic-set manager, category chooser
-    {17, "pares.html"},      // find the pairs
-    {18, "arma.html"},       // build the puzzle
+    {data::kAyudaJuego, "juego.html"},           {data::kAyudaModos, "modos.html"},
+    {data::kAyudaOpciones, "opciones.html"},     {data::kAyudaElementos, "elementos.html"},
+    {data::kAyudaAdivinar, "adivina.html"},      {data::kAyudaOrdenar, "ordena.html"},
+    {data::kAyudaRecordar, "recorda.html"},      {data::kAyudaBienvenida, "bienvenida.html"},
+    {data::kAyudaTemarios, "temarios.html"},     {data::kAyudaPares, "pares.html"},
+    {data::kAyudaArmar, "arma.html"},
 };
 
 // The page in the language of the texts when the help file has it

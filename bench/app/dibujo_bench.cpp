@@ -1,11 +1,14 @@
 // One play frame of the main window at two window sizes, with a 20 x 20 board
-// and 40 listed words, unfound and found; and start-up to the first frame.
+// and 40 listed words, unfound and found but one; and start-up to the first
+// frame.
 #include "app/principal.h"
+#include "app/sonda.h"
 #include "data/azar.h"
-#include "data/globales.h"
 #include "data/textos.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +17,19 @@
 #include <string>
 
 namespace {
+
+// Input as the platform delivers it.
+void Teclear(QWidget& w, Qt::Key tecla) {
+    QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(&w, &abajo);
+    QKeyEvent arriba(QEvent::KeyRelease, tecla, Qt::NoModifier);
+    QApplication::sendEvent(&w, &arriba);
+}
+void Raton(QWidget& w, QEvent::Type tipo, QPoint donde) {
+    const Qt::MouseButtons botones = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent e(tipo, donde, w.mapToGlobal(donde), Qt::LeftButton, botones, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
 
 // A program folder with the build's container and a topic set of one category
 // of 60 words, so that 40 of them are listed on a 20 x 20 board.
@@ -26,7 +42,8 @@ public:
         for (const char* archivo : {"sopa.res", "fondo.jpg"})
             std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + archivo, ruta_ / archivo);
         std::ofstream tsl(ruta_ / "Bench.tsl", std::ios::binary);
-        tsl << "[_Opciones]\r\nTamanoSopa=20\r\nMinPal=41\r\nMaxPal=40\r\nOcultarPal=1\r\nUsaTmp=1\r\n[PALABRAS]\r\n";
+        tsl << "[_Opciones]\r\nTamanoSopa=20\r\nMinPal=41\r\nMaxPal=40\r\nOcultarPal=1\r\nUsaTmp=1\r\nBonus=0\r\n"
+               "[PALABRAS]\r\n";
         const char* silabas[] = {"CA", "LO", "MI", "TE", "RU", "SA", "PE", "NO"};
         for (int i = 0; i < 60; ++i)
             tsl << silabas[i % 8] << silabas[(i / 8) % 8] << silabas[(i * 3 + 1) % 8] << "\r\n";
@@ -38,34 +55,34 @@ private:
     std::filesystem::path ruta_;
 };
 
-// The window with a round laid out at the given size, without the opening
-// animation.
+// The window with a round on screen at the given size, without the opening
+// animation, played through its own input: F5, then, for "halladas", every
+// listed word but the last found with the mouse.
 std::unique_ptr<app::TfmPrincipal> VentanaEnJuego(int ancho, int alto, bool halladas) {
     data::RandSeed(11);
-    auto w = std::make_unique<app::TfmPrincipal>(QStringList{QStringLiteral("Bench")});
-    w->Sonido = false;
-    w->jgSopa->SetActivo(false);
+    auto w = std::make_unique<app::TfmPrincipal>(QStringList{QStringLiteral("Bench"), QStringLiteral("-s")});
+    app::TSonda s(*w);
+    s.AnimarEntradas(false);
     w->resize(ancho, alto);
-    w->TamanoTablero = 20;
-    w->pg->SetColCount(20);
-    w->pg->SetRowCount(20);
-    w->NuevaSopa();
-    w->Tiempo = 100;
-    w->jgSopa->SetEstado(components::tejJugar);
-    w->Maquetar();
-    for (auto& e : w->Sopa->Palabras())
-        if (e.Palab) e.Palab->Encontrada = halladas;
+    Teclear(*w, Qt::Key_F5);
+    const core::TSopa& sopa = *s.Ronda().Sopa();
+    for (int i = 0; halladas && i + 1 < sopa.Colocadas; ++i) {
+        const core::TPalab& p = *sopa.Palabras()[static_cast<std::size_t>(i)].Palab;
+        Raton(*s.Tablero(), QEvent::MouseButtonPress, s.Tablero()->IndexRect(p.Celdas.front()).center());
+        Raton(*s.Tablero(), QEvent::MouseButtonRelease, s.Tablero()->IndexRect(p.Celdas.back()).center());
+    }
     return w;
 }
 
 void BM_DibujarJuego(benchmark::State& state) {
     Carpeta carpeta;
     auto w = VentanaEnJuego(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
-    state.counters["palabras"] = w->Sopa->Colocadas;
-    state.counters["ancho"] = w->BackBuffer.width();
+    app::TSonda s(*w);
+    state.counters["palabras"] = s.Ronda().Sopa()->Colocadas;
+    state.counters["ancho"] = s.BackBuffer().width();
     for (auto _ : state) {
-        w->DibujarJuego();
-        benchmark::DoNotOptimize(w->BackBuffer.constBits());
+        s.DibujarJuego();
+        benchmark::DoNotOptimize(s.BackBuffer().constBits());
     }
 }
 BENCHMARK(BM_DibujarJuego)
@@ -81,10 +98,11 @@ BENCHMARK(BM_DibujarJuego)
 void BM_ArranqueHastaElPrimerCuadro(benchmark::State& state) {
     Carpeta carpeta;
     for (auto _ : state) {
-        app::TfmPrincipal w({QStringLiteral("Bench")});
-        w.jgSopa->Bucle();
+        app::TfmPrincipal w({QStringLiteral("Bench"), QStringLiteral("-s")});
+        app::TSonda s(w);
+        s.Tick();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(w.BackBuffer.constBits());
+        benchmark::DoNotOptimize(s.BackBuffer().constBits());
     }
 }
 BENCHMARK(BM_ArranqueHastaElPrimerCuadro)->Unit(benchmark::kMillisecond);

@@ -39,12 +39,12 @@ void TAdivinanza::Jugar(int posicion) {
     if (!hallada) {
         tecla = '*';
         ++errores_;
-        avisos_.Sonido(kSonidoError);
+        avisos_.Sonido(kSonidoFallo);
     }
     if (data::AnsiMayusculas(palabra_) == data::AnsiMayusculas(mascara_)) {
         resultado_ = kGanado;
         avisos_.Puntos(PremioActual());
-        avisos_.Sonido(kSonidoPremio, true);
+        avisos_.Sonido(kSonidoFanfarria, true);
     } else if (errores_ >= kIntentos) {
         resultado_ = kPerdido;
     }

@@ -2,7 +2,6 @@
 
 #include "components/ansi.h"
 #include "components/graficos.h"
-#include "data/globales.h"
 #include "data/traduccion.h"
 
 #include <QKeyEvent>
@@ -32,7 +31,7 @@ constexpr components::TColor kFinTitulo = components::RGB(252, 224, 0);
 constexpr components::TColor kFinBoton = components::RGB(252, 182, 0);
 constexpr int kCapas = 8;
 
-const TMarco kMarco{{361, 296}, 11, QRect(192, 268, 161, 25), QRect(8, 268, 113, 24), 2};
+const TMarco kMarco{{361, 296}, data::kAyudaAdivinar, QRect(192, 268, 161, 25), QRect(8, 268, 113, 24), 2};
 
 void EnCapas(QPainter& p, const QRect& r, const QString& texto, components::TColor fin, int paso) {
     components::TextExtruded(p, r, texto, fin, components::clBlack, kCapas, paso, paso);
@@ -41,7 +40,7 @@ void EnCapas(QPainter& p, const QRect& r, const QString& texto, components::TCol
 } // namespace
 
 std::unique_ptr<TfmSubjuego> TfmAdi::Crear(const TContextoSubjuego& contexto, std::int32_t premio, bool) {
-    const TFuentePalabras fuente(contexto.Temario, data::Opciones.Convertir);
+    const TFuentePalabras fuente(contexto.Temario, contexto.Opciones.Convertir);
     return std::make_unique<TfmAdi>(contexto, TAdivinanza::Elegir(fuente), premio);
 }
 
@@ -136,7 +135,7 @@ void TfmAdi::Dibujar(QImage& buffer) {
     QPainter p(&buffer);
     DibujarFondo(p);
     p.setBackgroundMode(Qt::TransparentMode);
-    const auto& o = data::Opciones;
+    const auto& o = Contexto().Opciones;
     const bool jugando = juego_.Resultado() == TAdivinanza::kJugando;
 
     // The pattern while playing, the whole word at the end.
@@ -157,7 +156,7 @@ void TfmAdi::Dibujar(QImage& buffer) {
 }
 
 void TfmAdi::DibujarJugando(QPainter& p) {
-    const auto& o = data::Opciones;
+    const auto& o = Contexto().Opciones;
     EnCapas(p, kTitulo, TextoQt(_("¡ADIVINA LA PALABRA!")), kFinTitulo, -1);
     p.setFont(FuenteAlto(QStringLiteral("Arial"), 15));
     p.setPen(Qt::black);
@@ -195,7 +194,7 @@ void TfmAdi::DibujarTeclado(QPainter& p) {
 }
 
 void TfmAdi::DibujarFinal(QPainter& p) {
-    const auto& o = data::Opciones;
+    const auto& o = Contexto().Opciones;
     const bool ganado = juego_.Resultado() == TAdivinanza::kGanado;
     EnCapas(p, kTitulo, ganado ? TextoQt(_("¡¡Excelente!!")) : TextoQt(_("Lo siento")), kFinTitulo, -1);
     p.setFont(FuenteAlto(QStringLiteral("Arial"), 17));

@@ -36,7 +36,7 @@ void TArmado::Siguiente() {
     // The queue is a ring: the word taken goes to its end.
     std::rotate(cola_.begin(), cola_.begin() + 1, cola_.end());
     actual_ = cola_.back();
-    avisos_.Sonido(kSonidoPalabra);
+    avisos_.Sonido(kSonidoAcierto);
 }
 
 TArmado::TCelda TArmado::Letra(int i) const {
@@ -93,7 +93,7 @@ bool TArmado::HayLugar() const {
 bool TArmado::Colocar() {
     if (fin_) return false;
     if (!Acepta()) {
-        avisos_.Sonido(kSonidoError);
+        avisos_.Sonido(kSonidoFallo);
         return false;
     }
     for (int i = 0; i < static_cast<int>(actual_.size()); ++i) {
@@ -111,7 +111,7 @@ bool TArmado::Colocar() {
     Centrar();
     if (!HayLugar()) {
         fin_ = true;
-        avisos_.Sonido(kSonidoPremio, true);
+        avisos_.Sonido(kSonidoFanfarria, true);
     }
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "components/ansi.h"
 #include "components/graficos.h"
-#include "data/globales.h"
 #include "data/traduccion.h"
 
 #include <QKeyEvent>
@@ -35,12 +34,12 @@ const QColor kTerminado(128, 0, 0);
 const QColor kCabe(0, 0, 255);
 const QColor kNoCabe(255, 0, 0);
 
-const TMarco kMarco{{534, 335}, 18, QRect(400, 304, 117, 25), QRect(192, 304, 121, 25), 1};
+const TMarco kMarco{{534, 335}, data::kAyudaArmar, QRect(400, 304, 117, 25), QRect(192, 304, 121, 25), 1};
 
 } // namespace
 
 std::unique_ptr<TfmSubjuego> TfmArmar::Crear(const TContextoSubjuego& contexto, std::int32_t premio, bool) {
-    const TFuentePalabras fuente(contexto.Temario, data::Opciones.Convertir, TFuentePalabras::TLectura::LineaEntera);
+    const TFuentePalabras fuente(contexto.Temario, contexto.Opciones.Convertir, TFuentePalabras::TLectura::LineaEntera);
     return std::make_unique<TfmArmar>(contexto, TArmado::Elegir(fuente), TArmado::SortearEspeciales(), premio);
 }
 
@@ -160,7 +159,7 @@ void TfmArmar::DibujarLetras() {
     fondoArmar_ = base_.copy();
     QPainter p(&fondoArmar_);
     p.setBackgroundMode(Qt::TransparentMode);
-    p.setFont(FuenteAlto(data::Opciones.FontElem, pg_->RowHeight()));
+    p.setFont(FuenteAlto(Contexto().Opciones.FontElem, pg_->RowHeight()));
     p.setPen(kLetra);
     for (int c = 0; c < TArmado::kColumnas; ++c)
         for (int f = 0; f < TArmado::kFilas; ++f)
@@ -173,7 +172,7 @@ void TfmArmar::Dibujar(QImage& buffer) {
     QPainter p(&buffer);
     p.drawImage(0, 0, fondoArmar_);
     p.setBackgroundMode(Qt::TransparentMode);
-    const auto& o = data::Opciones;
+    const auto& o = Contexto().Opciones;
     p.setPen(Qt::black);
     p.setFont(FuenteAlto(o.FontCat, kTotal.height()));
     components::TextCentered(p, kTotal, QString::number(juego_.Total()));
@@ -195,7 +194,7 @@ void TfmArmar::Dibujar(QImage& buffer) {
 void TfmArmar::DibujarVista(QPainter& p) {
     // Blue where the space bar would place the word, red where not; letters
     // off the grid are not drawn.
-    p.setFont(FuenteAlto(data::Opciones.FontElem, pg_->RowHeight()));
+    p.setFont(FuenteAlto(Contexto().Opciones.FontElem, pg_->RowHeight()));
     p.setPen(juego_.Acepta() ? kCabe : kNoCabe);
     const std::string& palabra = juego_.Actual();
     for (int i = 0; i < static_cast<int>(palabra.size()); ++i) {

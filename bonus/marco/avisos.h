@@ -2,20 +2,20 @@
 // Plain C++, no Qt.
 #pragma once
 
+#include "data/sonidos.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace bonus {
 
-// The main window's sounds the games play, "W:n" of the resource container.
-enum TSonidoSubjuego : int {
-    kSonidoError = 0,    // a miss, the shuffled list, the action button, a hint, a pair found
-    kSonidoPalabra = 1,  // the next word to place
-    kSonidoClic = 2,     // a letter found, a second gone, a word or letter moved, a tile uncovered
-    kSonidoPares = 3,    // every pair found, looping
-    kSonidoPremio = 4,   // the game won or over, looping
-    kSonidoOrdenada = 6, // a word put in order
-};
+// The sounds the games play are the main window's (data/sonidos.h).
+using data::kSonidoAcierto;
+using data::kSonidoClic;
+using data::kSonidoFallo;
+using data::kSonidoFanfarria;
+using data::kSonidoRecord;
+using data::kSonidoRecords;
 
 struct TAvisos {
     std::function<void(int sonido, bool enBucle)> Sonar;

@@ -1,9 +1,12 @@
 // What a bonus game receives from the main window: its pictures, sounds, the
-// round's score, its yes/no box and help. The games know nothing else of it.
+// round's score, the topic set's options, its yes/no box and help. The games
+// know nothing else of it.
 #pragma once
 
 #include "bonus/marco/avisos.h"
 #include "components/graficos_bitmap.h"
+#include "data/temario.h"
+#include "data/temas_ayuda.h"
 
 #include <QImage>
 #include <QString>
@@ -23,8 +26,9 @@ struct TContextoSubjuego {
     TAvisos Avisos;
     // The main window's yes/no box; true for Yes.
     std::function<bool(const QString& pregunta)> Confirmar;
-    std::function<void(int contexto)> Ayuda;
+    std::function<void(data::TTemaAyuda tema)> Ayuda;
     std::string Temario;                  // the current topic set, Windows-1252
+    data::TOpciones Opciones;             // its options, as the round plays them
     bool ModoDesarrollo = false;
 };
 

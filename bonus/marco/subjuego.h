@@ -30,7 +30,7 @@ namespace bonus {
 // The fixed frame of one game.
 struct TMarco {
     QSize Cliente;
-    int ContextoAyuda;
+    data::TTemaAyuda ContextoAyuda;
     QRect Volver; // "Volver a la Sopa"
     QRect Ayuda;
     int Fondo;    // which of the main window's backgrounds is tiled

@@ -58,7 +58,7 @@ void TAnagrama::Arrastrar(int w, std::uint16_t& primera, std::uint16_t ultima, b
         Resolver(w);
         puntosPalabra_[Indice(w)] = premio_;
         avisos_.Puntos(premio_);
-        avisos_.Sonido(Terminado() ? kSonidoPremio : kSonidoOrdenada, Terminado());
+        avisos_.Sonido(Terminado() ? kSonidoFanfarria : kSonidoRecord, Terminado());
     }
     primera = ultima;
 }
@@ -76,7 +76,7 @@ void TAnagrama::PedirPista() {
             if (!resuelta_[Indice(w)]) Resolver(w);
         return;
     }
-    avisos_.Sonido(kSonidoError);
+    avisos_.Sonido(kSonidoFallo);
     int tipo = data::Random(3) + 1;
     int w = data::Random(kPalabras);
     for (int paso = 0; paso < kPasosPista; ++paso) {

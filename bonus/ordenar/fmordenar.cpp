@@ -2,7 +2,6 @@
 
 #include "components/ansi.h"
 #include "components/graficos.h"
-#include "data/globales.h"
 #include "data/traduccion.h"
 
 #include <QKeyEvent>
@@ -36,12 +35,12 @@ constexpr components::TColor kFinCapas = components::RGB(0, 252, 224);
 constexpr components::TColor kRendirse = components::RGB(255, 0, 0);
 const QColor kResuelta(128, 0, 0);
 
-const TMarco kMarco{{356, 342}, 13, QRect(196, 308, 149, 25), QRect(12, 308, 85, 25), 1};
+const TMarco kMarco{{356, 342}, data::kAyudaOrdenar, QRect(196, 308, 149, 25), QRect(12, 308, 85, 25), 1};
 
 } // namespace
 
 std::unique_ptr<TfmSubjuego> TfmAnag::Crear(const TContextoSubjuego& contexto, std::int32_t premio, bool apertura) {
-    const TFuentePalabras fuente(contexto.Temario, data::Opciones.Convertir);
+    const TFuentePalabras fuente(contexto.Temario, contexto.Opciones.Convertir);
     return std::make_unique<TfmAnag>(contexto, TAnagrama::Elegir(fuente), premio, apertura);
 }
 
@@ -283,7 +282,7 @@ void TfmAnag::Dibujar(QImage& buffer) {
 }
 
 void TfmAnag::DibujarFila(QPainter& p, int w) {
-    const auto& o = data::Opciones;
+    const auto& o = Contexto().Opciones;
     const components::TPaintGrid& fila = *filas_[static_cast<std::size_t>(w)];
     const QRect rect = fila.geometry();
     const QFont elemento = FuenteAlto(o.FontElem, rect.height());
@@ -323,7 +322,7 @@ void TfmAnag::DibujarFila(QPainter& p, int w) {
 }
 
 void TfmAnag::DibujarJugando(QPainter& p) {
-    const auto& o = data::Opciones;
+    const auto& o = Contexto().Opciones;
     p.setFont(FuenteAlto(QStringLiteral("Arial"), kTitulo.height()));
     EnCapas(p, kTitulo, TextoQt(_("¡ORDENA LAS LETRAS!")), kFinCapas);
     p.setFont(FuenteAlto(QStringLiteral("Arial"), 15));

@@ -2,7 +2,6 @@
 
 #include "components/ansi.h"
 #include "components/graficos.h"
-#include "data/globales.h"
 #include "data/traduccion.h"
 
 #include <QKeyEvent>
@@ -32,12 +31,12 @@ constexpr components::TColor kFinCapas = components::RGB(128, 0, 0);
 constexpr components::TColor kFinPuntos = components::RGB(228, 0, 0);
 constexpr int kFondoFicha = 1; // an uncovered tile shows "B:f1"
 
-const TMarco kMarco{{489, 380}, 17, QRect(300, 352, 149, 25), QRect(56, 352, 85, 25), 2};
+const TMarco kMarco{{489, 380}, data::kAyudaPares, QRect(300, 352, 149, 25), QRect(56, 352, 85, 25), 2};
 
 } // namespace
 
 std::unique_ptr<TfmSubjuego> TfmPares::Crear(const TContextoSubjuego& contexto, std::int32_t premio, bool apertura) {
-    const TFuentePalabras fuente(contexto.Temario, data::Opciones.Convertir, TFuentePalabras::TLectura::LineaEntera);
+    const TFuentePalabras fuente(contexto.Temario, contexto.Opciones.Convertir, TFuentePalabras::TLectura::LineaEntera);
     return std::make_unique<TfmPares>(contexto, TParejas::Elegir(fuente), premio, apertura);
 }
 
@@ -142,10 +141,10 @@ void TfmPares::Dibujar(QImage& buffer) {
                 pg_->CellBoundsAt(static_cast<std::uint16_t>(c.Columna), static_cast<std::uint16_t>(c.Fila));
             const QString palabra = DeAnsi(juego_.Palabra(c.Columna, c.Fila));
             int alto = pg_->RowHeight() * 6 / 10;
-            QFont fuente = FuenteAlto(data::Opciones.FontElem, alto);
+            QFont fuente = FuenteAlto(Contexto().Opciones.FontElem, alto);
             const int ancho = celda.width() - 2 * kBisel;
             while (alto > kAltoMinimo && QFontMetrics(fuente).horizontalAdvance(palabra) > ancho)
-                fuente = FuenteAlto(data::Opciones.FontElem, --alto);
+                fuente = FuenteAlto(Contexto().Opciones.FontElem, --alto);
             p.setFont(fuente);
             components::TextCentered(p, celda, palabra);
         }
@@ -179,7 +178,7 @@ void TfmPares::DibujarPanel(QPainter& p) {
     EnCapas(p, kPuntos, QString::asprintf(_("%d pts."), juego_.Premio()), kFinPuntos);
     EnCapas(p, RectVolver(), TextoQt(_("Volver a la Sopa")), kFinCapas);
     EnCapas(p, RectAyuda(), TextoQt(_("Ayuda")), kFinCapas);
-    p.setFont(FuenteAlto(data::Opciones.FontCat, 18));
+    p.setFont(FuenteAlto(Contexto().Opciones.FontCat, 18));
     p.setPen(Qt::black);
     components::TextCentered(p, kCategoria, DeAnsi(juego_.Categoria()));
 }

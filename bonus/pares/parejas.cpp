@@ -62,12 +62,12 @@ void TParejas::Retirar() {
     // The uncovered tile above the second one dropped with the others.
     if (primera_.Columna == segunda.Columna && primera_.Fila < segunda.Fila) ++primera_.Fila;
     Caer(std::exchange(primera_, TCasilla{}));
-    avisos_.Sonido(kSonidoError);
+    avisos_.Sonido(kSonidoFallo);
     premio_ += pago_;
     if (--pares_ > 0) return;
     avisos_.Puntos(premio_);
     fin_ = true;
-    avisos_.Sonido(kSonidoPares, true);
+    avisos_.Sonido(kSonidoRecords, true);
 }
 
 TParejas::TEleccion TParejas::Elegir(const TFuentePalabras& fuente) {

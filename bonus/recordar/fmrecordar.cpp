@@ -2,7 +2,6 @@
 
 #include "components/ansi.h"
 #include "components/graficos.h"
-#include "data/globales.h"
 #include "data/traduccion.h"
 
 #include <QKeyEvent>
@@ -27,12 +26,12 @@ constexpr int kNinguna = 2000; // no list cell under the pointer
 constexpr components::TColor kFinCapas = components::RGB(255, 0, 80);
 constexpr components::TColor kEtiqueta = components::RGB(128, 0, 0);
 
-const TMarco kMarco{{418, 398}, 14, QRect(276, 364, 137, 25), QRect(8, 364, 85, 25), 0};
+const TMarco kMarco{{418, 398}, data::kAyudaRecordar, QRect(276, 364, 137, 25), QRect(8, 364, 85, 25), 0};
 
 } // namespace
 
 std::unique_ptr<TfmSubjuego> TfmMem::Crear(const TContextoSubjuego& contexto, std::int32_t premio, bool apertura) {
-    const TFuentePalabras fuente(contexto.Temario, data::Opciones.Convertir);
+    const TFuentePalabras fuente(contexto.Temario, contexto.Opciones.Convertir);
     return std::make_unique<TfmMem>(contexto, TMemoria::Elegir(fuente), static_cast<std::uint16_t>(premio), apertura);
 }
 
@@ -274,7 +273,7 @@ void TfmMem::Dibujar(QImage& buffer) {
 }
 
 void TfmMem::DibujarLista(QPainter& p, const TMemoria::TLista& lista) {
-    const auto& o = data::Opciones;
+    const auto& o = Contexto().Opciones;
     const QFont elemento = FuenteAlto(o.FontElem, kAltoFila);
     const QFont etiqueta = FuenteAlto(QStringLiteral("Arial"), kAltoFila);
     for (int i = 0; i < TMemoria::kPalabras; ++i) {

@@ -15,7 +15,7 @@ TMemoria::TMemoria(const TLista& correcta, std::uint16_t premio, TAvisos avisos)
     : correcta_(correcta), lista_(correcta), premio_(premio), avisos_(std::move(avisos)) {}
 
 void TMemoria::Accion() {
-    avisos_.Sonido(kSonidoError);
+    avisos_.Sonido(kSonidoFallo);
     switch (fase_) {
     case kIntroduccion: fase_ = kMemorizando; break;
     case kMemorizando:
@@ -39,7 +39,7 @@ void TMemoria::PasoReloj() {
     if (segundos_ > 0) return;
     fase_ = kOrdenando;
     Barajar();
-    avisos_.Sonido(kSonidoError);
+    avisos_.Sonido(kSonidoFallo);
 }
 
 void TMemoria::Barajar() {
@@ -56,7 +56,7 @@ void TMemoria::Arrastrar(std::uint16_t& primera, std::uint16_t ultima) {
 }
 
 void TMemoria::Entregar() {
-    avisos_.Sonido(kSonidoPremio, true);
+    avisos_.Sonido(kSonidoFanfarria, true);
     // The k-th word in place pays k stakes, wherever the misses fall.
     std::int32_t racha = 0;
     for (std::size_t i = 0; i < kPalabras; ++i) {

@@ -19,6 +19,19 @@ TEST(AyudasLista, TextoListaSoloOcultaLasNoEncontradasDeUnaListaOculta) {
     EXPECT_EQ(app::TextoLista(entrada, true), QStringLiteral("ÑANDÚ"));
 }
 
+TEST(AyudasLista, LaListaTieneUnaCeldaParaCadaPalabra) {
+    struct Caso {
+        int palabras, columnas, filas;
+    };
+    for (const Caso c : {Caso{0, 1, 14}, Caso{10, 1, 14}, Caso{29, 1, 29}, Caso{30, 2, 15}, Caso{45, 2, 23},
+                         Caso{59, 2, 30}, Caso{60, 3, 20}, Caso{75, 3, 25}}) {
+        const app::TMedidasLista m = app::MedidasLista(c.palabras);
+        EXPECT_EQ(m.Columnas, c.columnas) << c.palabras;
+        EXPECT_EQ(m.Filas, c.filas) << c.palabras;
+        EXPECT_GE(m.Columnas * m.Filas, c.palabras) << c.palabras;
+    }
+}
+
 TEST(AyudasLista, DesbordaSoloSiPasaDelAnchoMenosDoce) {
     QFont fuente(QStringLiteral("Arial"));
     fuente.setPixelSize(20);
@@ -72,25 +85,18 @@ TEST(AyudasLista, Cursor) {
             << c.busquedas << c.entrada << c.ocultar << c.encontrada;
 }
 
-TEST(AyudasLista, CeldasPistaSonLasQueTienenExactamenteEseByte) {
-    const std::string tablero = "ABCAbA\xD1N";
-    EXPECT_EQ(app::CeldasPista(tablero, 'A'), (std::vector<int>{0, 3, 5}));
-    EXPECT_EQ(app::CeldasPista(tablero, '\xD1'), (std::vector<int>{6}));
-    EXPECT_TRUE(app::CeldasPista(tablero, 'Z').empty());
-    EXPECT_TRUE(app::CeldasPista(tablero, 0).empty());
+TEST(AyudasLista, LaLetraDeLaPistaEsLaPrimera) {
     EXPECT_EQ(app::LetraPista("ARCO"), 'A');
     EXPECT_EQ(app::LetraPista(""), 0);
 }
 
-TEST(AyudasLista, LaPistaRealzaSusCeldasYAdelantaElReloj) {
+TEST(AyudasLista, LaPistaRealzaSoloSusCeldas) {
     QImage buffer(120, 40, QImage::Format_RGB32);
     buffer.fill(QColor(128, 128, 128));
     const QImage antes = buffer.copy();
     components::TGamma gamma;
     const auto rect = [](int c) { return QRect(c * 20, 0, 20, 20); };
-    std::uint32_t ultimoSegundo = 10000;
-    EXPECT_EQ(app::DibujarPista(buffer, gamma, {0, 3, 5}, rect, ultimoSegundo), 3);
-    EXPECT_EQ(ultimoSegundo, 10000u - 9u);
+    EXPECT_EQ(app::DibujarPista(buffer, gamma, {0, 3, 5}, rect), 3);
     for (int c : {0, 3, 5}) EXPECT_NE(buffer.pixel(rect(c).topLeft()), antes.pixel(rect(c).topLeft())) << c;
     for (int c : {1, 2, 4}) EXPECT_EQ(buffer.copy(rect(c)), antes.copy(rect(c))) << c;
 }
@@ -138,73 +144,6 @@ TEST(AyudasLista, DecidirPresion) {
         EXPECT_EQ(r.Pista, c.pista) << caso;
         EXPECT_EQ(r.Menu, c.menu) << caso;
         EXPECT_EQ(r.Elegir, c.elegir) << caso;
-    }
-}
-
-// A board whose release scores the word as a selection would: points, time,
-// flying letters, and on the last word the end of the round.
-struct TableroFalso {
-    std::int32_t puntos = 700;
-    std::int32_t tiempo = 30;
-    components::TAnimLetras animaciones;
-    std::vector<int> presionadas, soltadas;
-    bool ultima = false;
-    bool usaTmp = true;
-    bool terminada = false;
-
-    app::TMarcaSinPremio Manejadores() {
-        return {[this](core::TCelda c) { presionadas.push_back(c); },
-                [this](core::TCelda c) {
-                    soltadas.push_back(c);
-                    puntos += 3360;
-                    if (usaTmp) tiempo += 36;
-                    if (ultima) {
-                        terminada = true;
-                        if (!usaTmp) tiempo = 0;
-                    } else {
-                        for (int k = 0; k < 7; ++k) animaciones.AddLetter("A", 0, 0, 9, 9, 10, 10);
-                    }
-                }};
-    }
-};
-
-std::unique_ptr<core::TPalab> Palabra(std::string& tablero) {
-    core::TRejilla rejilla{tablero, 20, 20};
-    for (int intento = 0; intento < 100; ++intento) {
-        auto p = std::make_unique<core::TPalabLin>(rejilla, "CABALLO");
-        if (p->Colocada) return p;
-    }
-    return nullptr;
-}
-
-TEST(AyudasLista, MarcarSinPremioPresionaLaPrimeraSueltaLaUltimaYDevuelveTodo) {
-    std::string tablero(400, core::kCeldaVacia);
-    auto palabra = Palabra(tablero);
-    ASSERT_TRUE(palabra);
-    TableroFalso t;
-    t.animaciones.AddLetter("?", 0, 0, 9, 9, 10, 10); // a miss still in flight
-    app::MarcarSinPremio(*palabra, t.puntos, t.tiempo, t.animaciones, t.Manejadores());
-    EXPECT_EQ(t.presionadas, (std::vector<int>{palabra->Celdas.front()}));
-    EXPECT_EQ(t.soltadas, (std::vector<int>{palabra->Celdas.back()}));
-    EXPECT_EQ(t.puntos, 700);
-    EXPECT_EQ(t.tiempo, 30);
-    EXPECT_EQ(t.animaciones.Count(), 1);
-}
-
-TEST(AyudasLista, MarcarLaUltimaGanaSinPremioDeTiempo) {
-    std::string tablero(400, core::kCeldaVacia);
-    auto palabra = Palabra(tablero);
-    ASSERT_TRUE(palabra);
-    for (bool usaTmp : {true, false}) {
-        TableroFalso t;
-        t.ultima = true;
-        t.usaTmp = usaTmp;
-        app::MarcarSinPremio(*palabra, t.puntos, t.tiempo, t.animaciones, t.Manejadores());
-        EXPECT_TRUE(t.terminada);
-        EXPECT_EQ(t.puntos, 700);
-        // Timed: the time left before the press, to be paid as usual. Untimed:
-        // the win took the time away and it stays away.
-        EXPECT_EQ(t.tiempo, usaTmp ? 30 : 0);
     }
 }
 

@@ -1,61 +1,37 @@
 // One play frame, checked at known pixels: the found word's red path and its
-// struck list entry, an unfound word revealed in blue, the hidden word in
-// yellow, the time gauge and the header.
+// struck list entry, an unfound word revealed in blue once the time has run
+// out, the hidden word in yellow, the time gauge and the header.
 #include "ventana_prueba.h"
 
-#include "data/globales.h"
-
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
 using core::TCelda;
 
-// A word laid by hand on chosen cells.
-struct PalabraFija : core::TPalab {
-    explicit PalabraFija(std::vector<TCelda> celdas) {
-        Celdas = std::move(celdas);
-        Colocada = true;
-    }
-};
-
 class DibujoJuego : public VentanaPrueba {
 protected:
     void SetUp() override {
         VentanaPrueba::SetUp();
-        // A flat grey background leaves every drawn colour pure.
-        carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=1\r\nOcultarPal=1\r\nPlano=1\r\nColorFondo=8421504\r\n"
-                                               "TiempoLimite=120\r\n"));
-    }
-
-    // An 8 x 8 board of thin letters with GATO found on row 0, LORO unfound on
-    // row 3 and the hidden OSO on row 6.
-    void Preparar(app::TfmPrincipal& w) {
-        QTest::keyClick(&w, Qt::Key_F5);
-        auto sopa = std::make_unique<core::TSopa>(8);
-        sopa->Tablero.assign(64, 'I');
-        sopa->Opciones.OcultarPal = true;
-        auto& palabras = sopa->Palabras();
-        palabras.push_back({"GATO", std::make_unique<PalabraFija>(std::vector<TCelda>{0, 1, 2, 3})});
-        palabras.push_back({"LORO", std::make_unique<PalabraFija>(std::vector<TCelda>{24, 25, 26, 27})});
-        palabras[0].Palab->Encontrada = true;
-        sopa->Colocadas = 2;
-        sopa->Encontradas = 1;
-        sopa->Oculta = "OSO";
-        sopa->OcultaPalab = std::make_unique<PalabraFija>(std::vector<TCelda>{48, 49, 50});
-        sopa->Generada = true;
-        w.Sopa = std::move(sopa);
-        w.Revelar = true; // the clock ran out: unfound words show in blue
-        w.Tiempo = 60;
-        w.DibujarGauge();
-        w.DibujarCapaFija(false);
-        w.DibujarJuego();
+        // A flat grey background leaves every drawn colour pure; words of
+        // thin letters, each of its own letter, in straight lines, keep the
+        // letters' ink off the paths and the paths off each other.
+        carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nTamanoSopa=8\r\nUsaTmp=1\r\nOcultarPal=1\r\nPlano=1\r\n"
+                                       "ColorFondo=8421504\r\nTiempoLimite=120\r\nTiempoMinimo=60\r\nModos=1\r\n"
+                                       "Bonus=0\r\n"
+                                       "[DELGADAS]\r\nIIIII\r\n\xCD\xCD\xCD\xCD\r\n\xCC\xCC\xCC\xCC\xCC\r\n"
+                                       "\xCF\xCF\xCF\xCF\r\n");
     }
 
     // Halfway between the centres of two neighbouring cells: on the path, and
     // clear of the letters' ink.
-    static QPoint Entre(app::TfmPrincipal& w, TCelda a, TCelda b) {
-        return (w.pg->CellBounds(a).center() + w.pg->CellBounds(b).center()) / 2;
+    static QPoint Entre(app::TSonda& s, TCelda a, TCelda b) {
+        return (s.Tablero()->CellBounds(a).center() + s.Tablero()->CellBounds(b).center()) / 2;
+    }
+    static QRgb Color(app::TSonda& s, const core::TPalab& p, std::size_t segmento) {
+        return s.BackBuffer().pixel(Entre(s, p.Celdas[segmento], p.Celdas[segmento + 1])) & 0xFFFFFF;
     }
 
     static int Contar(const QImage& imagen, const QRect& zona, QRgb color) {
@@ -65,35 +41,63 @@ protected:
                 if ((imagen.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) ++n;
         return n;
     }
+
+    static constexpr QRgb kRojo = 0xFF0000, kAzul = 0x0000FF, kAmarillo = 0xFFFF00, kGris = 0x808080;
 };
 
 TEST_F(DibujoJuego, CaminosTachaduraGaugeYCabecera) {
     auto w = Abrir();
-    Preparar(*w);
-    const QImage& f = w->BackBuffer;
-    const QRgb rojo = qRgb(255, 0, 0), azul = qRgb(0, 0, 255), amarillo = qRgb(255, 255, 0);
-    const QRgb gris = qRgb(128, 128, 128);
+    app::TSonda s(*w);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    const core::TSopa& sopa = *s.Ronda().Sopa();
+    ASSERT_GE(sopa.Colocadas, 2);
+    ASSERT_TRUE(sopa.OcultaPalab);
+    // The longest listed word is found; another stays unfound.
+    int hallada = 0;
+    for (int i = 1; i < sopa.Colocadas; ++i)
+        if (sopa.Palabras()[i].Palab->Celdas.size() > sopa.Palabras()[hallada].Palab->Celdas.size()) hallada = i;
+    const int otra = hallada == 0 ? 1 : 0;
+    const core::TPalab& encontrada = *sopa.Palabras()[hallada].Palab;
+    const core::TPalab& pendiente = *sopa.Palabras()[otra].Palab;
+    const core::TPalab& oculta = *sopa.OcultaPalab;
+    QTest::mousePress(s.Tablero(), Qt::LeftButton, {}, s.Tablero()->IndexRect(encontrada.Celdas.front()).center());
+    QTest::mouseRelease(s.Tablero(), Qt::LeftButton, {}, s.Tablero()->IndexRect(encontrada.Celdas.back()).center());
+    ASSERT_TRUE(encontrada.Encontrada);
+    // Back to half of the 120-second limit.
+    while (s.Ronda().Tiempo() > 60) Segundo(*w);
+    ASSERT_EQ(s.Ronda().Tiempo(), 60);
+    // The pointer away from the board: no hover highlight.
+    QTest::mouseMove(w.get(), QPoint(w->width() - 2, w->height() - 2));
+    s.Tick();
+    const QImage& f = s.BackBuffer();
 
-    // Paths, each along its own row and nowhere else.
-    EXPECT_EQ(f.pixel(Entre(*w, 0, 1)) & 0xFFFFFF, rojo & 0xFFFFFF);
-    EXPECT_EQ(f.pixel(Entre(*w, 2, 3)) & 0xFFFFFF, rojo & 0xFFFFFF);
-    EXPECT_EQ(f.pixel(Entre(*w, 24, 25)) & 0xFFFFFF, azul & 0xFFFFFF);
-    EXPECT_EQ(f.pixel(Entre(*w, 48, 49)) & 0xFFFFFF, amarillo & 0xFFFFFF);
-    EXPECT_EQ(f.pixel(Entre(*w, 60, 61)) & 0xFFFFFF, gris & 0xFFFFFF);
-    const QRect fila1 = w->pg->CellBounds(8) | w->pg->CellBounds(15);
-    EXPECT_EQ(Contar(f, fila1.adjusted(0, 12, 0, -12), rojo), 0);
-    // The path thins towards the last letter.
-    const QRect primera = w->pg->CellBounds(0) | w->pg->CellBounds(1);
-    const QRect ultima = w->pg->CellBounds(2) | w->pg->CellBounds(3);
-    EXPECT_GT(Contar(f, primera, rojo), Contar(f, ultima, rojo));
+    // The found path is red from its first segment to its last, and thins
+    // towards the last letter; the unfound and the hidden word are not drawn.
+    const std::size_t n = encontrada.Celdas.size();
+    EXPECT_EQ(Color(s, encontrada, 0), kRojo);
+    EXPECT_EQ(Color(s, encontrada, n - 2), kRojo);
+    EXPECT_EQ(Color(s, pendiente, 0), kGris);
+    EXPECT_EQ(Color(s, oculta, 0), kGris);
+    const QRect primera = s.Tablero()->CellBounds(encontrada.Celdas[0]) | s.Tablero()->CellBounds(encontrada.Celdas[1]);
+    const QRect ultima =
+        s.Tablero()->CellBounds(encontrada.Celdas[n - 2]) | s.Tablero()->CellBounds(encontrada.Celdas[n - 1]);
+    EXPECT_GT(Contar(f, primera, kRojo), Contar(f, ultima, kRojo));
+    // No red on the board away from the path and its neighbours.
+    const int lado = s.Tablero()->ColCount();
+    for (int c = 0; c < lado * lado; ++c) {
+        const bool cerca = std::any_of(encontrada.Celdas.begin(), encontrada.Celdas.end(), [&](TCelda p) {
+            return std::abs(p / lado - c / lado) <= 1 && std::abs(p % lado - c % lado) <= 1;
+        });
+        if (!cerca) EXPECT_EQ(Contar(f, s.Tablero()->CellBounds(static_cast<TCelda>(c)), kRojo), 0) << "cell " << c;
+    }
 
     // The found entry is struck in red; the unfound one is not.
-    EXPECT_GT(Contar(f, w->pg2->CellBounds(0), rojo), 40);
-    EXPECT_EQ(Contar(f, w->pg2->CellBounds(1), rojo), 0);
+    EXPECT_GT(Contar(f, s.Lista()->CellBounds(static_cast<std::uint16_t>(hallada)), kRojo), 40);
+    EXPECT_EQ(Contar(f, s.Lista()->CellBounds(static_cast<std::uint16_t>(otra)), kRojo), 0);
 
     // The gauge: half of 120 seconds gone, cyan above, red below.
-    const QRect gauge = w->gauge->geometry();
-    EXPECT_EQ(gauge.left(), w->pg->geometry().right() + 1 + 8);
+    const QRect gauge = s.Gauge()->geometry();
+    EXPECT_EQ(gauge.left(), s.Tablero()->geometry().right() + 1 + 8);
     const QRgb arriba = f.pixel(gauge.right() - 2, gauge.top() + gauge.height() / 4);
     const QRgb abajo = f.pixel(gauge.right() - 2, gauge.top() + gauge.height() * 3 / 4);
     EXPECT_EQ(qRed(arriba), 0);
@@ -109,17 +113,15 @@ TEST_F(DibujoJuego, CaminosTachaduraGaugeYCabecera) {
     for (int y = cabecera.top(); y <= cabecera.bottom(); ++y)
         for (int x = cabecera.left(); x <= cabecera.right(); ++x) oscuros += qGray(f.pixel(x, y)) < 60;
     EXPECT_GT(oscuros, 100);
-}
 
-TEST_F(DibujoJuego, SinRevelarSoloSeVeLoHallado) {
-    auto w = Abrir();
-    Preparar(*w);
-    w->Revelar = false;
-    w->DibujarJuego();
-    const QImage& f = w->BackBuffer;
-    EXPECT_EQ(f.pixel(Entre(*w, 0, 1)) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(f.pixel(Entre(*w, 24, 25)) & 0xFFFFFF, 0x808080u);
-    EXPECT_EQ(f.pixel(Entre(*w, 48, 49)) & 0xFFFFFF, 0x808080u);
+    // The time runs out: the unfound word shows in blue, the hidden one in
+    // yellow, the found one stays red.
+    while (!s.Ronda().Terminada()) Segundo(*w);
+    ASSERT_TRUE(s.Ronda().Revelar());
+    s.DibujarJuego();
+    EXPECT_EQ(Color(s, encontrada, 0), kRojo);
+    EXPECT_EQ(Color(s, pendiente, 0), kAzul);
+    EXPECT_EQ(Color(s, oculta, 0), kAmarillo);
 }
 
 } // namespace

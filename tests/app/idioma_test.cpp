@@ -56,10 +56,10 @@ TEST_F(Ingles, TheGameSpeaksEnglishWhenTheEnvironmentAsks) {
     EXPECT_TRUE(cajas.Textos()[0].contains(QStringLiteral("\"Prueba\""))) << cajas.Textos()[0].toStdString();
 
     // The title screen, as a screen reader hears it, and a button's hint.
-    const QString titulo = w.mensa->accessibleDescription();
+    const QString titulo = app::TSonda(w).Avisos()->accessibleDescription();
     EXPECT_TRUE(titulo.contains(QStringLiteral("Press F5 to start playing"))) << titulo.toStdString();
     EXPECT_FALSE(titulo.contains(QStringLiteral("Presione"))) << titulo.toStdString();
-    EXPECT_EQ(w.pgCmd1->toolTip(), QStringLiteral("New Puzzle (F5)"));
+    EXPECT_EQ(app::TSonda(w).BotonNueva()->toolTip(), QStringLiteral("New Puzzle (F5)"));
 
     // F1 opens the help on the English page of the main window.
     QTest::keyClick(&w, Qt::Key_F1);
@@ -74,7 +74,7 @@ TEST_F(Ingles, TheGameSpeaksEnglishWhenTheEnvironmentAsks) {
 TEST_F(Ingles, WithoutAnEnglishCatalogTheGameStaysSpanish) {
     std::filesystem::remove(carpeta.Ruta("locale/en/LC_MESSAGES/sopa.mo"));
     auto w = Abrir();
-    EXPECT_EQ(w->pgCmd1->toolTip(), QStringLiteral("Nueva Sopa (F5)"));
+    EXPECT_EQ(app::TSonda(*w).BotonNueva()->toolTip(), QStringLiteral("Nueva Sopa (F5)"));
 }
 
 } // namespace

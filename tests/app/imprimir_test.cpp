@@ -31,14 +31,14 @@ protected:
             enDialogo(*dialogo);
         });
         espera.start();
-        QTest::mouseClick(w.pgcmd5, Qt::LeftButton);
+        QTest::mouseClick(app::TSonda(w).BotonImprimir(), Qt::LeftButton);
         EXPECT_TRUE(visto);
     }
     std::unique_ptr<app::TfmPrincipal> Jugando() {
         auto w = Abrir();
         QTest::keyClick(w.get(), Qt::Key_F5);
-        EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
-        EXPECT_TRUE(w->pgcmd5->isVisible());
+        EXPECT_EQ(app::TSonda(*w).Estado(), tejJugar);
+        EXPECT_TRUE(app::TSonda(*w).BotonImprimir()->isVisible());
         return w;
     }
 
@@ -46,59 +46,73 @@ protected:
 };
 
 TEST_F(Imprimir, ThePrintButtonShowsOnlyDuringARound) {
+    Records(900000);
     auto w = Abrir();
-    EXPECT_FALSE(w->pgcmd5->isVisible());
+    app::TSonda s(*w);
+    EXPECT_FALSE(s.BotonImprimir()->isVisible());
     QTest::keyClick(w.get(), Qt::Key_F5);
-    EXPECT_TRUE(w->pgcmd5->isVisible());
-    w->jgSopa->HighScore();
-    EXPECT_FALSE(w->pgcmd5->isVisible());
+    EXPECT_TRUE(s.BotonImprimir()->isVisible());
+    // Every word found, the result, and a key for the table.
+    const core::TSopa& sopa = *s.Ronda().Sopa();
+    for (int i = 0; i < sopa.Colocadas; ++i) {
+        const core::TPalab& p = *sopa.Palabras()[static_cast<std::size_t>(i)].Palab;
+        QTest::mousePress(s.Tablero(), Qt::LeftButton, {}, s.Tablero()->IndexRect(p.Celdas.front()).center());
+        QTest::mouseRelease(s.Tablero(), Qt::LeftButton, {}, s.Tablero()->IndexRect(p.Celdas.back()).center());
+    }
+    while (!s.Esperando()) s.Tick();
+    QTest::keyClick(w.get(), Qt::Key_Space);
+    ASSERT_EQ(s.Estado(), components::tejHighScore);
+    EXPECT_FALSE(s.BotonImprimir()->isVisible());
 }
 
 // The dialog stops the clock and shows only the background; cancelling it
 // leaves the round as it was.
 TEST_F(Imprimir, CancellingTheDialogLeavesTheRoundRunning) {
     auto w = Jugando();
-    const core::TSopa* sopa = w->Sopa.get();
+    app::TSonda s(*w);
+    const core::TSopa* sopa = s.Ronda().Sopa();
     bool relojParado = false, soloFondo = false;
     ClicImprimir(*w, [&](QPrintDialog& dialogo) {
-        relojParado = !w->jgSopa->Activo();
-        soloFondo = w->PinturaEstatica;
+        relojParado = !s.Motor().Activo();
+        soloFondo = s.PinturaEstatica();
         QTest::keyClick(&dialogo, Qt::Key_Escape);
     });
     EXPECT_TRUE(relojParado);
     EXPECT_TRUE(soloFondo);
-    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
-    EXPECT_TRUE(w->jgSopa->Activo());
-    EXPECT_FALSE(w->PinturaEstatica);
-    EXPECT_EQ(w->Sopa.get(), sopa);
+    EXPECT_EQ(s.Estado(), tejJugar);
+    EXPECT_TRUE(s.Motor().Activo());
+    EXPECT_FALSE(s.PinturaEstatica());
+    EXPECT_EQ(s.Ronda().Sopa(), sopa);
 }
 
 // Printed to a PDF file: the category, the count, the list as the window
 // shows it (masked words masked), the board's squares a 25th of the printable
 // width; then the round ends at the title screen.
 TEST_F(Imprimir, ARoundPrintsToAPdfFileAndEnds) {
+    carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=0\r\nOcultarPal=0\r\nOcultarLetras=1\r\n"));
     auto w = Jugando();
+    app::TSonda s(*w);
     // Masked listing, with one word found by the mouse.
-    w->ListaOculta = true;
-    const core::TPalab& hallada = *w->Sopa->Palabras()[0].Palab;
-    QTest::mousePress(w->pg, Qt::LeftButton, {}, w->pg->IndexRect(hallada.Celdas.front()).center());
-    QTest::mouseRelease(w->pg, Qt::LeftButton, {},
-                        w->pg->IndexRect(hallada.Celdas.back()).center());
+    ASSERT_TRUE(s.Ronda().ListaOculta());
+    const core::TPalab& hallada = *s.Ronda().Sopa()->Palabras()[0].Palab;
+    QTest::mousePress(s.Tablero(), Qt::LeftButton, {}, s.Tablero()->IndexRect(hallada.Celdas.front()).center());
+    QTest::mouseRelease(s.Tablero(), Qt::LeftButton, {},
+                        s.Tablero()->IndexRect(hallada.Celdas.back()).center());
     ASSERT_TRUE(hallada.Encontrada);
     std::vector<QString> lista;
-    for (const core::TEntrada& e : w->Sopa->Palabras())
+    for (const core::TEntrada& e : s.Ronda().Sopa()->Palabras())
         lista.push_back(QString::fromStdString(data::Cp1252ToUtf8(core::TextoLista(e, true))));
     // The found word in full, the others masked.
-    const auto& palabras = w->Sopa->Palabras();
+    const auto& palabras = s.Ronda().Sopa()->Palabras();
     EXPECT_EQ(lista[0], QString::fromStdString(data::Cp1252ToUtf8(palabras[0].Texto)));
     EXPECT_NE(lista[1], QString::fromStdString(data::Cp1252ToUtf8(palabras[1].Texto)));
-    const QString categoria = QString::fromStdString(data::Cp1252ToUtf8(w->Categoria));
-    const int colocadas = w->Sopa->Colocadas;
+    const QString categoria = QString::fromStdString(data::Cp1252ToUtf8(s.Ronda().Categoria()));
+    const int colocadas = s.Ronda().Sopa()->Colocadas;
 
     const QString pdf = salida.filePath(QStringLiteral("sopa.pdf"));
-    w->Impresora().setOutputFileName(pdf);
+    s.Impresora().setOutputFileName(pdf);
     ClicImprimir(*w, [](QPrintDialog& dialogo) { QTest::keyClick(&dialogo, Qt::Key_Return); });
-    EXPECT_EQ(w->jgSopa->Estado(), tejPresentacion);
+    EXPECT_EQ(s.Estado(), tejPresentacion);
     ASSERT_EQ(pdfprueba::Paginas(pdf), 1);
 
     const QString texto = pdfprueba::Texto(pdf);
@@ -110,7 +124,7 @@ TEST_F(Imprimir, ARoundPrintsToAPdfFileAndEnds) {
     // The frames around the 8 x 8 board, measured on the printable area.
     constexpr int ppp = 300;
     const QImage img = pdfprueba::Imagen(pdf, 1, ppp);
-    const QRectF area = w->Impresora().pageLayout().paintRectPoints();
+    const QRectF area = s.Impresora().pageLayout().paintRectPoints();
     const double x0 = area.left() * ppp / 72, ancho = area.width() * ppp / 72;
     const double celda = ancho / 25, s5 = 5 * ancho / 4950;
     const int y = static_cast<int>(area.top() * ppp / 72 + 700 * ancho / 4950 + 4 * celda);
@@ -139,14 +153,15 @@ TEST_F(Imprimir, AFailedPrintShowsWhyAndKeepsTheRound) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensaje.toStdString());
         auto w = Jugando();
-        w->Impresora().setOutputFormat(QPrinter::PdfFormat);
-        w->Impresora().setOutputFileName(c.archivo);
+        app::TSonda s(*w);
+        s.Impresora().setOutputFormat(QPrinter::PdfFormat);
+        s.Impresora().setOutputFileName(c.archivo);
         Contestador cajas;
-        w->ImprimirSopa();
+        s.ImprimirSopa();
         ASSERT_EQ(cajas.Textos().size(), 1u);
         EXPECT_TRUE(cajas.Textos()[0].contains(c.mensaje)) << cajas.Textos()[0].toStdString();
-        EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
-        EXPECT_TRUE(w->jgSopa->Activo());
+        EXPECT_EQ(s.Estado(), tejJugar);
+        EXPECT_TRUE(s.Motor().Activo());
         if (!c.archivo.isEmpty()) {
             EXPECT_FALSE(QFile::exists(c.archivo));
         }

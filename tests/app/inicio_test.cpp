@@ -2,13 +2,14 @@
 // the window placement kept between runs.
 #include "ventana_prueba.h"
 
-#include "data/globales.h"
 #include "data/perfil.h"
+#include "bonus/marco/subjuego.h"
 #include "dialogs/palabras.h"
 #include "dialogs/temarios.h"
 #include "support/manos.h"
 
 #include <QInputDialog>
+#include <QPointer>
 
 namespace {
 
@@ -32,34 +33,37 @@ TEST_F(Inicio, InterruptoresDeLaLineaDeComandos) {
     };
     for (const Caso& c : casos) {
         app::TfmPrincipal w(c.argumentos);
+        app::TSonda s(w);
         const QString caso = c.argumentos.join(QLatin1Char(' '));
         ASSERT_FALSE(w.Terminado()) << caso.toStdString();
-        EXPECT_EQ(w.Sonido, c.sonido) << caso.toStdString();
-        EXPECT_EQ(!w.pgCmd4->isHidden(), c.ayudaVisible) << caso.toStdString();
+        EXPECT_EQ(s.Sonido(), c.sonido) << caso.toStdString();
+        EXPECT_EQ(!s.BotonAyuda()->isHidden(), c.ayudaVisible) << caso.toStdString();
         // A topic set named on the command line counts as chosen.
-        EXPECT_TRUE(w.TemarioElegido) << caso.toStdString();
-        EXPECT_EQ(w.TemarioActual, "Prueba");
-        EXPECT_EQ(!w.pgCmd2->isHidden(), c.opcionesVisible) << caso.toStdString();
+        EXPECT_TRUE(s.TemarioElegido()) << caso.toStdString();
+        EXPECT_EQ(s.Temario(), "Prueba");
+        EXPECT_EQ(!s.BotonOpciones()->isHidden(), c.opcionesVisible) << caso.toStdString();
     }
 }
 
 TEST_F(Inicio, SinParametrosLeeSopaIni) {
     carpeta.Escribir("sopa.ini", "[_Opciones]\r\nTemarioActual=Prueba\r\nSonido=0\r\nElegir=1\r\n");
     app::TfmPrincipal w({});
+    app::TSonda s(w);
     ASSERT_FALSE(w.Terminado());
-    EXPECT_EQ(w.TemarioActual, "Prueba");
-    EXPECT_FALSE(w.Sonido);
-    EXPECT_TRUE(w.Elegir);
-    EXPECT_FALSE(w.TemarioElegido);
-    EXPECT_EQ(w.NumCategorias, 2);
-    EXPECT_EQ(w.NumElementos, 12);
+    EXPECT_EQ(s.Temario(), "Prueba");
+    EXPECT_FALSE(s.Sonido());
+    EXPECT_TRUE(s.Elegir());
+    EXPECT_FALSE(s.TemarioElegido());
+    EXPECT_EQ(s.Categorias().size(), 2u);
+    EXPECT_EQ(s.NumElementos(), 12);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Prueba - Tuvi - La Sopa de Letras 2.51"));
     // A fresh high-score table gets its default entries.
-    ASSERT_EQ(w.HighScore->Count(), 15);
-    EXPECT_EQ(w.HighScore->Entry(0).Score, 150000);
-    EXPECT_EQ(w.HighScore->Entry(0).Name, "Sopa de Letras");
-    EXPECT_EQ(w.HighScore->Entry(0).Level, 2);
-    EXPECT_EQ(w.HighScore->Entry(14).Name, "");
+    const components::THighScore& tabla = *s.Records();
+    ASSERT_EQ(tabla.Count(), 15);
+    EXPECT_EQ(tabla.Entry(0).Score, 150000);
+    EXPECT_EQ(tabla.Entry(0).Name, "Sopa de Letras");
+    EXPECT_EQ(tabla.Entry(0).Level, 2);
+    EXPECT_EQ(tabla.Entry(14).Name, "");
 }
 
 // Switches name no topic set: "sopa.ini" still says which one.
@@ -68,12 +72,13 @@ TEST_F(Inicio, SoloInterruptoresTambienLeeSopaIni) {
     carpeta.Escribir("sopa.ini", "[_Opciones]\r\nTemarioActual=Otro\r\nSonido=1\r\nElegir=1\r\n");
     Contestador cajas;
     app::TfmPrincipal w({QStringLiteral("-s")});
+    app::TSonda s(w);
     ASSERT_FALSE(w.Terminado());
     EXPECT_TRUE(cajas.Textos().empty()) << "no first-run question";
-    EXPECT_EQ(w.TemarioActual, "Otro");
-    EXPECT_FALSE(w.Sonido); // "-s" wins over the stored setting
-    EXPECT_TRUE(w.Elegir);
-    EXPECT_FALSE(w.TemarioElegido);
+    EXPECT_EQ(s.Temario(), "Otro");
+    EXPECT_FALSE(s.Sonido()); // "-s" wins over the stored setting
+    EXPECT_TRUE(s.Elegir());
+    EXPECT_FALSE(s.TemarioElegido());
 }
 
 TEST_F(Inicio, TemarioInexistenteYVacio) {
@@ -103,7 +108,8 @@ TEST_F(Inicio, TemarioInexistenteYVacio) {
 // player typed.
 TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
     carpeta.Escribir("Prueba.tsl", "");
-    Contestador cajas({components::trYes});
+    // Yes to fill the empty topic set, later Yes to leave the bonus game.
+    Contestador cajas({components::trYes, components::trYes});
     Guion guion;
     const auto agregar = [&](const QString& nombre, const QStringList& palabras) {
         guion.En<dialogs::TfmPalabras>([](dialogs::TfmPalabras& e) { Clic(e, "ColorBtn4"); });
@@ -114,24 +120,34 @@ TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
         });
     };
     agregar(QStringLiteral("ANIMALES"), {"GATO", "PERRO", "LORO", "PATO"});
-    app::TfmPrincipal w({QStringLiteral("Prueba")});
+    app::TfmPrincipal w({QStringLiteral("Prueba"), QStringLiteral("-s")});
+    app::TSonda s(w);
     EXPECT_TRUE(guion.Completo());
     ASSERT_FALSE(w.Terminado());
     EXPECT_EQ(cajas.Titulos(), (std::vector<QString>{QStringLiteral("Temario vacío")}));
-    EXPECT_EQ(w.Categorias, (data::TLineas{"ANIMALES"}));
-    EXPECT_EQ(w.NumElementos, 4);
+    EXPECT_EQ(s.Categorias(), (data::TLineas{"ANIMALES"}));
+    EXPECT_EQ(s.NumElementos(), 4);
     // The options written are the defaults, with the picture in the program folder.
     data::TDalIniFile ini(carpeta.Ruta("Prueba.tsl"));
     EXPECT_EQ(ini.ReadInteger("_Opciones", "TamanoSopa", 0), 12);
     EXPECT_EQ(ini.ReadString("_Opciones", "Fondo", ""), "fondo.jpg");
-    // The attract cycle goes on, and a round plays on the new categories.
-    EXPECT_TRUE(w.jgSopa->Activo());
-    w.Sonido = false;
-    w.AnimarEntradas(false);
-    data::Opciones.Bonus = 0; // no opening bonus game in the way
+    // The attract cycle goes on, and a round plays on the new categories
+    // once the opening bonus game (or the box saying it has no words) is left.
+    EXPECT_TRUE(s.Motor().Activo());
+    s.AnimarEntradas(false);
+    // Its Esc asks to leave.
+    QTimer dejar;
+    QObject::connect(&dejar, &QTimer::timeout, [] {
+        QPointer<bonus::TfmSubjuego> juego = qobject_cast<bonus::TfmSubjuego*>(QApplication::activeModalWidget());
+        if (juego && !juego->property("dejado").toBool()) {
+            juego->setProperty("dejado", true);
+            QTimer::singleShot(0, juego, [juego] { QTest::keyClick(juego, Qt::Key_Escape); });
+        }
+    });
+    dejar.start(10);
     QTest::keyClick(&w, Qt::Key_F5);
-    EXPECT_EQ(w.jgSopa->Estado(), components::tejJugar);
-    EXPECT_EQ(w.Categoria, "ANIMALES");
+    EXPECT_EQ(s.Estado(), components::tejJugar);
+    EXPECT_EQ(s.Ronda().Categoria(), "ANIMALES");
 }
 
 TEST_F(Inicio, CerrarElEditorSinLlenarloVuelveAPreguntar) {
@@ -190,8 +206,8 @@ TEST_F(Inicio, SinLaImagenDeFondoAvisaYSigue) {
     EXPECT_TRUE(cajas.Textos()[0].startsWith(QStringLiteral("No se encuentra ")));
     EXPECT_TRUE(cajas.Textos()[0].endsWith(QStringLiteral("fondo.jpg")));
     EXPECT_FALSE(w.Terminado());
-    EXPECT_FALSE(w.FondoUsuario.has_value());
-    EXPECT_EQ(w.PeriodoCuadro, 127);
+    EXPECT_FALSE(app::TSonda(w).FondoUsuario());
+    EXPECT_EQ(app::TSonda(w).PeriodoCuadro(), 127);
 }
 
 TEST_F(Inicio, LaColocacionSeGuardaAlCerrarYSeRecupera) {

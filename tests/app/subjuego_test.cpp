@@ -9,7 +9,6 @@
 #include "bonus/ordenar/fmordenar.h"
 #include "bonus/pares/fmpares.h"
 #include "bonus/recordar/fmrecordar.h"
-#include "data/globales.h"
 
 #include <QTest>
 
@@ -76,10 +75,6 @@ Jugador::Jugada Fallar(std::int32_t& premio) {
 
 class Subjuego : public VentanaPrueba {
 protected:
-    void SetUp() override {
-        VentanaPrueba::SetUp();
-        data::Puntos = 0; // the score is the program's, whichever test ran before
-    }
     // Words of 6 to 13 letters for guess the word, and 20 without blanks for
     // remember the list.
     void TemarioDeBonus(const std::string& opciones) {
@@ -102,10 +97,12 @@ protected:
                              "FIJI\r\n");
     }
     static void EnJuegoYConReloj(app::TfmPrincipal& w) {
-        EXPECT_EQ(w.jgSopa->Estado(), tejJugar);
-        EXPECT_TRUE(w.jgSopa->Activo());
-        EXPECT_FALSE(w.PinturaEstatica);
+        app::TSonda s(w);
+        EXPECT_EQ(s.Estado(), tejJugar);
+        EXPECT_TRUE(s.Motor().Activo());
+        EXPECT_FALSE(s.PinturaEstatica());
     }
+    static std::int32_t Puntos(app::TfmPrincipal& w) { return app::TSonda(w).Ronda().Puntos(); }
 };
 
 TEST_F(Subjuego, ARoundOpensWithGuessTheWordAtTheReducedStake) {
@@ -116,8 +113,8 @@ TEST_F(Subjuego, ARoundOpensWithGuessTheWordAtTheReducedStake) {
     Jugador jugador({[&](bonus::TfmSubjuego& v) {
         // While the game is open the round's clock stands and only the
         // background is painted.
-        conReloj = w->jgSopa->Activo();
-        estatica = w->PinturaEstatica;
+        conReloj = app::TSonda(*w).Motor().Activo();
+        estatica = app::TSonda(*w).PinturaEstatica();
         Adivinar(premio)(v);
     }});
     QTest::keyClick(w.get(), Qt::Key_F5);
@@ -126,7 +123,7 @@ TEST_F(Subjuego, ARoundOpensWithGuessTheWordAtTheReducedStake) {
     EXPECT_TRUE(estatica);
     EXPECT_EQ(premio, 10101);
     // Won without a miss: seven tries, the round's first points.
-    EXPECT_EQ(data::Puntos, 7 * 10101);
+    EXPECT_EQ(Puntos(*w), 7 * 10101);
     EnJuegoYConReloj(*w);
 }
 
@@ -137,19 +134,20 @@ TEST_F(Subjuego, TheHiddenWordOpensAGameAtTheFullStakeAndALossAddsNothing) {
     Jugador jugador({Adivinar(apertura), Fallar(oculta)});
     Contestador si({components::trYes});
     QTest::keyClick(w.get(), Qt::Key_F5);
-    core::TSopa& sopa = *w->Sopa;
+    app::TSonda s(*w);
+    const core::TSopa& sopa = *s.Ronda().Sopa();
     ASSERT_TRUE(sopa.OcultaPalab);
-    const std::int32_t antes = data::Puntos;
+    const std::int32_t antes = Puntos(*w);
     const core::TPalab& palabra = *sopa.OcultaPalab;
-    QTest::mousePress(w->pg, Qt::LeftButton, {}, w->pg->IndexRect(palabra.Celdas.front()).center());
-    QTest::mouseRelease(w->pg, Qt::LeftButton, {}, w->pg->IndexRect(palabra.Celdas.back()).center());
+    QTest::mousePress(s.Tablero(), Qt::LeftButton, {}, s.Tablero()->IndexRect(palabra.Celdas.front()).center());
+    QTest::mouseRelease(s.Tablero(), Qt::LeftButton, {}, s.Tablero()->IndexRect(palabra.Celdas.back()).center());
     // The same game twice in a row: it is the only one enabled.
     EXPECT_EQ(jugador.Abiertos(), 2);
     EXPECT_EQ(apertura, 10101);
     EXPECT_EQ(oculta, 20000);
     ASSERT_EQ(si.Textos().size(), 1u);
     EXPECT_EQ(si.Textos()[0], QStringLiteral("¿Abandona este subjuego?"));
-    EXPECT_EQ(data::Puntos - antes, sopa.Colocadas * 500 * (sopa.Modo + 1));
+    EXPECT_EQ(Puntos(*w) - antes, sopa.Colocadas * 500 * (sopa.Modo + 1));
     EnJuegoYConReloj(*w);
 }
 
@@ -181,7 +179,7 @@ TEST_F(Subjuego, WithoutSuitableWordsTheGameSaysSoAndTheRoundGoesOn) {
         EXPECT_EQ(jugador.Abiertos(), 0);
         ASSERT_EQ(cajas.Textos().size(), 1u);
         EXPECT_EQ(cajas.Textos()[0], QString::fromUtf8(c.mensaje));
-        EXPECT_EQ(data::Puntos, 0);
+        EXPECT_EQ(Puntos(*w), 0);
         EnJuegoYConReloj(*w);
     }
 }
@@ -264,7 +262,7 @@ TEST_F(Subjuego, TheOtherGamesOpenFromARoundAndTheirPointsReachTheScore) {
         QTest::keyClick(w.get(), Qt::Key_F5);
         EXPECT_EQ(jugador.Abiertos(), 1);
         EXPECT_EQ(premio, 50000);
-        EXPECT_EQ(data::Puntos, 3 * 50000);
+        EXPECT_EQ(Puntos(*w), 3 * 50000);
         EnJuegoYConReloj(*w);
     }
     {
@@ -274,7 +272,7 @@ TEST_F(Subjuego, TheOtherGamesOpenFromARoundAndTheirPointsReachTheScore) {
         QTest::keyClick(w.get(), Qt::Key_F5);
         EXPECT_EQ(jugador.Abiertos(), 1);
         EXPECT_EQ(premio, 75000);
-        EXPECT_EQ(data::Puntos, 75000 + 14 * 4500);
+        EXPECT_EQ(Puntos(*w), 75000 + 14 * 4500);
         EnJuegoYConReloj(*w);
     }
     {
@@ -286,7 +284,7 @@ TEST_F(Subjuego, TheOtherGamesOpenFromARoundAndTheirPointsReachTheScore) {
         EXPECT_EQ(jugador.Abiertos(), 1);
         EXPECT_EQ(premio, 500);
         EXPECT_GE(total, 4 * 500);
-        EXPECT_EQ(data::Puntos, total);
+        EXPECT_EQ(Puntos(*w), total);
         ASSERT_EQ(si.Textos().size(), 1u);
         EnJuegoYConReloj(*w);
     }
@@ -327,7 +325,7 @@ TEST_F(Subjuego, DeveloperKeysOpenRememberTheListAndTheLauncher) {
     EXPECT_EQ(jugador.Abiertos(), 0);
 
     QTest::keyClicks(w.get(), QStringLiteral("tuvisopa"));
-    ASSERT_TRUE(w->ModoDesarrollo);
+    ASSERT_TRUE(app::TSonda(*w).ModoDesarrollo());
     QTest::keyClick(w.get(), Qt::Key_F3);
     EXPECT_EQ(jugador.Abiertos(), 1);
     EXPECT_EQ(premio, 1000);
@@ -340,8 +338,8 @@ TEST_F(Subjuego, DeveloperKeysOpenRememberTheListAndTheLauncher) {
     ASSERT_GT(juego, bonus::kAdivinar);
     EXPECT_EQ(premio, completos[juego]) << juego;
     EXPECT_EQ(si.Textos().size(), 2u);
-    EXPECT_EQ(data::Puntos, 0) << juego;
-    EXPECT_TRUE(w->jgSopa->Activo());
+    EXPECT_EQ(Puntos(*w), 0) << juego;
+    EXPECT_TRUE(app::TSonda(*w).Motor().Activo());
 }
 
 } // namespace

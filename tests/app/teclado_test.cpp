@@ -4,7 +4,6 @@
 
 #include "app/teclado.h"
 #include "components/ansi.h"
-#include "data/globales.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -43,13 +42,14 @@ class TecladoVentana : public VentanaPrueba {
 protected:
     // Arrow keys from wherever the cursor is to the cell.
     static void IrA(app::TfmPrincipal& w, int celda) {
-        const int ancho = w.pg->ColCount();
-        if (!w.TecladoVisible) QTest::keyClick(&w, Qt::Key_Home); // shows the cursor
-        while (w.CursorTablero % ancho < celda % ancho) QTest::keyClick(&w, Qt::Key_Right);
-        while (w.CursorTablero % ancho > celda % ancho) QTest::keyClick(&w, Qt::Key_Left);
-        while (w.CursorTablero / ancho < celda / ancho) QTest::keyClick(&w, Qt::Key_Down);
-        while (w.CursorTablero / ancho > celda / ancho) QTest::keyClick(&w, Qt::Key_Up);
-        ASSERT_EQ(w.CursorTablero, celda);
+        app::TSonda s(w);
+        const int ancho = s.Tablero()->ColCount();
+        if (!s.TecladoVisible()) QTest::keyClick(&w, Qt::Key_Home); // shows the cursor
+        while (s.CursorTablero() % ancho < celda % ancho) QTest::keyClick(&w, Qt::Key_Right);
+        while (s.CursorTablero() % ancho > celda % ancho) QTest::keyClick(&w, Qt::Key_Left);
+        while (s.CursorTablero() / ancho < celda / ancho) QTest::keyClick(&w, Qt::Key_Down);
+        while (s.CursorTablero() / ancho > celda / ancho) QTest::keyClick(&w, Qt::Key_Up);
+        ASSERT_EQ(s.CursorTablero(), celda);
     }
     static void Marcar(app::TfmPrincipal& w, const core::TPalab& palabra, Qt::Key tecla = Qt::Key_Return) {
         IrA(w, palabra.Celdas.front());
@@ -63,42 +63,44 @@ protected:
 // same points, and the last one ends the round.
 TEST_F(TecladoVentana, UnaRondaEnteraSoloConTeclas) {
     auto w = Abrir();
+    app::TSonda s(*w);
     QTest::keyClick(w.get(), Qt::Key_F5);
-    ASSERT_EQ(w->jgSopa->Estado(), tejJugar);
-    core::TSopa& sopa = *w->Sopa;
+    ASSERT_EQ(s.Estado(), tejJugar);
+    const core::TSopa& sopa = *s.Ronda().Sopa();
     ASSERT_GT(sopa.Colocadas, 1);
     const int factor = 8 * 20 * (sopa.Modo + 1);
     for (int i = 0; i < sopa.Colocadas; ++i) {
         const core::TEntrada& e = sopa.Palabras()[static_cast<std::size_t>(i)];
-        const std::int32_t antes = data::Puntos;
+        const std::int32_t antes = s.Ronda().Puntos();
         Marcar(*w, *e.Palab, i % 2 ? Qt::Key_Space : Qt::Key_Return);
         EXPECT_TRUE(e.Palab->Encontrada) << e.Texto;
-        const std::int32_t ganados = data::Puntos - antes;
+        const std::int32_t ganados = s.Ronda().Puntos() - antes;
         EXPECT_GE(ganados, static_cast<int>(e.Texto.size()) * factor) << e.Texto;
         EXPECT_LE(ganados, static_cast<int>(e.Texto.size()) * factor + 4) << e.Texto;
     }
     EXPECT_EQ(sopa.Encontradas, sopa.Colocadas);
-    EXPECT_TRUE(w->Terminada);
-    EXPECT_FALSE(w->jgSopa->Jugando());
+    EXPECT_TRUE(s.Ronda().Terminada());
+    EXPECT_FALSE(s.Motor().Jugando());
 }
 
 TEST_F(TecladoVentana, EscapeDejaLaSeleccionEmpezada) {
     auto w = Abrir();
+    app::TSonda s(*w);
     QTest::keyClick(w.get(), Qt::Key_F5);
-    const core::TPalab& palabra = *w->Sopa->Palabras()[0].Palab;
+    const core::TPalab& palabra = *s.Ronda().Sopa()->Palabras()[0].Palab;
     IrA(*w, palabra.Celdas.front());
     QTest::keyClick(w.get(), Qt::Key_Return);
-    EXPECT_EQ(w->InicioSeleccion, palabra.Celdas.front());
+    EXPECT_EQ(s.Ronda().InicioSeleccion(), palabra.Celdas.front());
     QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_GE(w->InicioSeleccion, app::kLimiteCelda);
+    EXPECT_FALSE(s.Ronda().Seleccionando());
     // Enter on the last letter now starts a selection instead of ending one.
     IrA(*w, palabra.Celdas.back());
     QTest::keyClick(w.get(), Qt::Key_Return);
     EXPECT_FALSE(palabra.Encontrada);
-    EXPECT_EQ(data::Puntos, 0);
+    EXPECT_EQ(s.Ronda().Puntos(), 0);
     // The round's own keys still work: Pause pauses.
     QTest::keyClick(w.get(), Qt::Key_Pause);
-    EXPECT_EQ(w->jgSopa->Estado(), components::tejPausa);
+    EXPECT_EQ(s.Estado(), components::tejPausa);
 }
 
 // Tab walks into the word list: Space held lights up the entry's first
@@ -106,21 +108,22 @@ TEST_F(TecladoVentana, EscapeDejaLaSeleccionEmpezada) {
 TEST_F(TecladoVentana, LaListaSeRecorreConTeclas) {
     carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=0\r\nOcultarPal=0\r\nBusquedas=1\r\n"));
     auto w = Abrir();
+    app::TSonda s(*w);
     QTest::keyClick(w.get(), Qt::Key_F5);
     QTest::keyClick(w.get(), Qt::Key_Tab);
-    ASSERT_TRUE(w->ListaConFoco);
+    ASSERT_TRUE(s.ListaConFoco());
     QTest::keyClick(w.get(), Qt::Key_Down);
-    EXPECT_EQ(w->FilaTeclado, 1);
+    EXPECT_EQ(s.FilaTeclado(), 1);
     QTest::keyPress(w.get(), Qt::Key_Space);
-    EXPECT_EQ(w->PistaLetra, w->Sopa->Palabras()[1].Texto.front());
+    EXPECT_EQ(s.Ronda().PistaLetra(), s.Ronda().Sopa()->Palabras()[1].Texto.front());
     QTest::keyRelease(w.get(), Qt::Key_Space);
-    EXPECT_EQ(w->PistaLetra, 0);
+    EXPECT_EQ(s.Ronda().PistaLetra(), 0);
     QTest::keyClick(w.get(), Qt::Key_Return);
-    EXPECT_TRUE(w->mnxBusqueda->isVisible());
-    EXPECT_EQ(w->FilaBusqueda, 1);
-    w->mnxBusqueda->close();
+    EXPECT_TRUE(s.MenuBusqueda().isVisible());
+    EXPECT_EQ(s.FilaBusqueda(), 1);
+    s.MenuBusqueda().close();
     QTest::keyClick(w.get(), Qt::Key_Tab);
-    EXPECT_FALSE(w->ListaConFoco);
+    EXPECT_FALSE(s.ListaConFoco());
 }
 
 } // namespace
@@ -132,10 +135,11 @@ namespace {
 TEST_F(TecladoVentana, LaTecnologiaDeAsistenciaLeeTableroListaYGauge) {
     carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=1\r\nOcultarPal=0\r\n"));
     auto w = Abrir();
+    app::TSonda s(*w);
     QTest::keyClick(w.get(), Qt::Key_F5);
-    core::TSopa& sopa = *w->Sopa;
+    const core::TSopa& sopa = *s.Ronda().Sopa();
 
-    QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(w->pg);
+    QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(s.Tablero());
     ASSERT_TRUE(tablero);
     EXPECT_EQ(tablero->role(), QAccessible::Table);
     EXPECT_EQ(tablero->childCount(), 64);
@@ -149,7 +153,7 @@ TEST_F(TecladoVentana, LaTecnologiaDeAsistenciaLeeTableroListaYGauge) {
         EXPECT_EQ(c->tableCellInterface()->rowIndex(), celda / 8);
     }
 
-    QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(w->pg2);
+    QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(s.Lista());
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->role(), QAccessible::List);
     ASSERT_EQ(lista->childCount(), sopa.Colocadas);
@@ -157,21 +161,24 @@ TEST_F(TecladoVentana, LaTecnologiaDeAsistenciaLeeTableroListaYGauge) {
     EXPECT_FALSE(lista->child(0)->state().checked);
     Marcar(*w, *sopa.Palabras()[0].Palab);
     EXPECT_TRUE(lista->child(0)->state().checked);
-    EXPECT_TRUE(w->mensa->accessibleDescription().contains(components::DeAnsi(sopa.Palabras()[0].Texto)));
+    EXPECT_TRUE(s.Avisos()->accessibleDescription().contains(components::DeAnsi(sopa.Palabras()[0].Texto)));
 
-    QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(w->gauge);
+    QAccessibleInterface* gauge = QAccessible::queryAccessibleInterface(s.Gauge());
     ASSERT_TRUE(gauge);
-    EXPECT_TRUE(gauge->text(QAccessible::Description).contains(QString::number(data::Puntos)));
-    EXPECT_TRUE(gauge->text(QAccessible::Description).contains(QString::number(w->Tiempo)));
+    EXPECT_TRUE(gauge->text(QAccessible::Description).contains(QString::number(s.Ronda().Puntos())));
+    EXPECT_TRUE(gauge->text(QAccessible::Description).contains(QString::number(s.Ronda().Tiempo())));
+    // A second later the gauge says so.
+    Segundo(*w);
+    EXPECT_TRUE(gauge->text(QAccessible::Description).contains(QString::number(s.Ronda().Tiempo())));
 
-    QAccessibleInterface* nueva = QAccessible::queryAccessibleInterface(w->pgCmd1);
+    QAccessibleInterface* nueva = QAccessible::queryAccessibleInterface(s.BotonNueva());
     EXPECT_EQ(nueva->role(), QAccessible::Button);
     EXPECT_EQ(nueva->text(QAccessible::Name), QStringLiteral("Nueva Sopa (F5)"));
 }
 
 TEST_F(TecladoVentana, LaPantallaDeTituloDiceSusTextosALaAsistencia) {
     auto w = Abrir();
-    const QString avisos = w->mensa->accessibleDescription();
+    const QString avisos = app::TSonda(*w).Avisos()->accessibleDescription();
     EXPECT_TRUE(avisos.startsWith(QStringLiteral("Tuvi - La Sopa de Letras"))) << avisos.toStdString();
     EXPECT_TRUE(avisos.contains(QStringLiteral("Presione F5 para comenzar a jugar"))) << avisos.toStdString();
 }

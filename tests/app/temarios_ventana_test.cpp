@@ -41,9 +41,10 @@ protected:
 
 TEST_F(Temarios, F9ChoosesAnotherTopicSetAndPlaysIt) {
     auto w = AbrirSinParametros();
+    app::TSonda s(*w);
     ASSERT_FALSE(w->Terminado());
-    EXPECT_FALSE(w->pgCmd2->isHidden());
-    EXPECT_FALSE(w->TemarioElegido);
+    EXPECT_FALSE(s.BotonOpciones()->isHidden());
+    EXPECT_FALSE(s.TemarioElegido());
     Guion guion;
     guion.En<TfTemario>([](TfTemario& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Seleccionar Temario"));
@@ -52,12 +53,12 @@ TEST_F(Temarios, F9ChoosesAnotherTopicSetAndPlaysIt) {
     });
     QTest::keyClick(w.get(), Qt::Key_F9);
     EXPECT_TRUE(guion.Completo());
-    EXPECT_EQ(w->TemarioActual, "Otro");
-    EXPECT_EQ(w->Categorias, (data::TLineas{"FRUTAS"}));
+    EXPECT_EQ(s.Temario(), "Otro");
+    EXPECT_EQ(s.Categorias(), (data::TLineas{"FRUTAS"}));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Otro - Tuvi - La Sopa de Letras 2.51"));
-    EXPECT_TRUE(w->TemarioElegido);
-    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
-    EXPECT_EQ(w->Categoria, "FRUTAS");
+    EXPECT_TRUE(s.TemarioElegido());
+    EXPECT_EQ(s.Estado(), tejJugar);
+    EXPECT_EQ(s.Ronda().Categoria(), "FRUTAS");
     EXPECT_EQ(Guardado(), "Otro");
 }
 
@@ -65,24 +66,26 @@ TEST_F(Temarios, F9ChoosesAnotherTopicSetAndPlaysIt) {
 // new player sees the topic sets there are; F5 plays at once.
 TEST_F(Temarios, TheNewPuzzleButtonOpensTheManagerUntilATopicSetIsConfirmed) {
     auto w = AbrirSinParametros();
+    app::TSonda s(*w);
     Guion guion;
     guion.En<TfTemario>([](TfTemario& d) { Clic(d, "ColorBtn5"); });
-    QTest::mouseClick(w->pgCmd1, Qt::LeftButton);
+    QTest::mouseClick(s.BotonNueva(), Qt::LeftButton);
     EXPECT_TRUE(guion.Completo());
-    EXPECT_NE(w->jgSopa->Estado(), tejJugar);
-    EXPECT_EQ(w->TemarioActual, "Prueba");
-    EXPECT_FALSE(w->TemarioElegido);
+    EXPECT_NE(s.Estado(), tejJugar);
+    EXPECT_EQ(s.Temario(), "Prueba");
+    EXPECT_FALSE(s.TemarioElegido());
     QTest::keyClick(w.get(), Qt::Key_F5);
-    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
+    EXPECT_EQ(s.Estado(), tejJugar);
 }
 
 // "-o" hides the options button, and F9 and the green button with it.
 TEST_F(Temarios, TheOSwitchHidesTheOptionsCommand) {
     carpeta.Escribir("sopa.ini", "[_Opciones]\r\nTemarioActual=Prueba\r\n");
     auto w = Abrir({QStringLiteral("-o")});
+    app::TSonda s(*w);
     ASSERT_FALSE(w->Terminado());
-    EXPECT_TRUE(w->pgCmd2->isHidden());
-    EXPECT_FALSE(w->TemarioElegido);
+    EXPECT_TRUE(s.BotonOpciones()->isHidden());
+    EXPECT_FALSE(s.TemarioElegido());
     bool abierto = false;
     Guion guion;
     guion.En<TfTemario>([&](TfTemario& d) {
@@ -90,18 +93,19 @@ TEST_F(Temarios, TheOSwitchHidesTheOptionsCommand) {
         Clic(d, "ColorBtn5");
     });
     QTest::keyClick(w.get(), Qt::Key_F9);
-    QTest::mouseClick(w->pgCmd1, Qt::LeftButton);
+    QTest::mouseClick(s.BotonNueva(), Qt::LeftButton);
     EXPECT_FALSE(abierto);
-    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
+    EXPECT_EQ(s.Estado(), tejJugar);
 }
 
 // Accepting while the round is paused asks first; "No" keeps the round and
 // its topic set, though "sopa.ini" already names the new one.
 TEST_F(Temarios, AcceptingDuringAPausedRoundAsksBeforeAbandoningIt) {
     auto w = Abrir();
+    app::TSonda s(*w);
     QTest::keyClick(w.get(), Qt::Key_F5);
     QTest::keyClick(w.get(), Qt::Key_Pause);
-    ASSERT_EQ(w->jgSopa->Estado(), tejPausa);
+    ASSERT_EQ(s.Estado(), tejPausa);
     {
         Contestador cajas({components::trNo});
         Guion guion;
@@ -109,19 +113,19 @@ TEST_F(Temarios, AcceptingDuringAPausedRoundAsksBeforeAbandoningIt) {
         QTest::keyClick(w.get(), Qt::Key_F9);
         EXPECT_TRUE(guion.Completo());
         EXPECT_EQ(cajas.Textos(), std::vector<QString>{QStringLiteral("¿Abandona el juego actual?")});
-        EXPECT_EQ(w->jgSopa->Estado(), tejPausa);
-        EXPECT_EQ(w->TemarioActual, "Prueba");
+        EXPECT_EQ(s.Estado(), tejPausa);
+        EXPECT_EQ(s.Temario(), "Prueba");
         EXPECT_EQ(Guardado(), "Otro");
     }
     Contestador cajas({components::trYes});
     Guion guion;
     guion.En<TfTemario>([](TfTemario& d) { Aceptar(d, "Otro"); });
-    QTest::mouseClick(w->pgCmd2, Qt::LeftButton);
+    QTest::mouseClick(s.BotonOpciones(), Qt::LeftButton);
     EXPECT_TRUE(guion.Completo());
     EXPECT_EQ(cajas.Textos(), std::vector<QString>{QStringLiteral("¿Abandona el juego actual?")});
-    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
-    EXPECT_EQ(w->TemarioActual, "Otro");
-    EXPECT_EQ(w->Categoria, "FRUTAS");
+    EXPECT_EQ(s.Estado(), tejJugar);
+    EXPECT_EQ(s.Temario(), "Otro");
+    EXPECT_EQ(s.Ronda().Categoria(), "FRUTAS");
 }
 
 // At start-up "No" opens the manager; an empty topic set chosen there is
@@ -136,20 +140,21 @@ TEST_F(Temarios, TheEmptyTopicSetLoopEndsWithAnotherTopicSet) {
         Aceptar(d, "Otro");
     });
     auto w = AbrirSinParametros();
+    app::TSonda s(*w);
     EXPECT_TRUE(guion.Completo());
     ASSERT_FALSE(w->Terminado());
     ASSERT_EQ(cajas.Textos().size(), 2u);
     EXPECT_TRUE(cajas.Textos()[0].startsWith(QStringLiteral("El temario \"Prueba\" parece estar vacío.")));
     EXPECT_TRUE(cajas.Textos()[1].startsWith(QStringLiteral("El temario \"Vacio\" parece estar vacío.")));
-    EXPECT_EQ(w->TemarioActual, "Otro");
-    EXPECT_EQ(w->Categorias, (data::TLineas{"FRUTAS"}));
-    EXPECT_TRUE(w->TemarioElegido);
-    EXPECT_NE(w->jgSopa->Estado(), tejJugar);
+    EXPECT_EQ(s.Temario(), "Otro");
+    EXPECT_EQ(s.Categorias(), (data::TLineas{"FRUTAS"}));
+    EXPECT_TRUE(s.TemarioElegido());
+    EXPECT_NE(s.Estado(), tejJugar);
     EXPECT_EQ(Guardado(), "Otro");
     // The chosen topic set plays.
-    QTest::mouseClick(w->pgCmd1, Qt::LeftButton);
-    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
-    EXPECT_EQ(w->Categoria, "FRUTAS");
+    QTest::mouseClick(s.BotonNueva(), Qt::LeftButton);
+    EXPECT_EQ(s.Estado(), tejJugar);
+    EXPECT_EQ(s.Ronda().Categoria(), "FRUTAS");
 }
 
 TEST_F(Temarios, GivingUpAtStartUpEndsTheProgram) {
@@ -167,6 +172,7 @@ TEST_F(Temarios, GivingUpAtStartUpEndsTheProgram) {
 // being played, and no round starts.
 TEST_F(Temarios, GivingUpFromTheOptionsKeepsTheTopicSetBeingPlayed) {
     auto w = Abrir();
+    app::TSonda s(*w);
     Contestador cajas({components::trNo});
     Guion guion;
     guion.En<TfTemario>([](TfTemario& d) { Aceptar(d, "Vacio"); });
@@ -178,12 +184,12 @@ TEST_F(Temarios, GivingUpFromTheOptionsKeepsTheTopicSetBeingPlayed) {
     EXPECT_TRUE(guion.Completo());
     EXPECT_EQ(cajas.Titulos(), std::vector<QString>{QStringLiteral("Temario vacío")});
     EXPECT_FALSE(w->Terminado());
-    EXPECT_EQ(w->TemarioActual, "Prueba");
-    EXPECT_EQ(w->Categorias, (data::TLineas{"ANIMALES", "COLORES"}));
-    EXPECT_NE(w->jgSopa->Estado(), tejJugar);
+    EXPECT_EQ(s.Temario(), "Prueba");
+    EXPECT_EQ(s.Categorias(), (data::TLineas{"ANIMALES", "COLORES"}));
+    EXPECT_NE(s.Estado(), tejJugar);
     QTest::keyClick(w.get(), Qt::Key_F5);
-    EXPECT_EQ(w->jgSopa->Estado(), tejJugar);
-    EXPECT_TRUE(w->Categoria == "ANIMALES" || w->Categoria == "COLORES") << w->Categoria;
+    EXPECT_EQ(s.Estado(), tejJugar);
+    EXPECT_TRUE(s.Ronda().Categoria() == "ANIMALES" || s.Ronda().Categoria() == "COLORES") << s.Ronda().Categoria();
 }
 
 } // namespace

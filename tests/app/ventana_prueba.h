@@ -1,11 +1,15 @@
 // A program folder for one test (a small topic set and the build's resource
-// container), the main window opened on it, and an answerer for the message
-// boxes the window shows modally.
+// container), the main window opened on it with a clock the test moves by
+// hand, and an answerer for the message boxes the window shows modally.
 #pragma once
 
 #include "app/principal.h"
+#include "app/sonda.h"
+#include "components/highscore.h"
 #include "components/msgdlg_form.h"
 #include "data/azar.h"
+#include "data/cifrado.h"
+#include "data/rutas.h"
 #include "data/textos.h"
 #include "support/carpeta_temporal.h"
 
@@ -68,15 +72,35 @@ protected:
             std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + archivo, carpeta.Ruta(archivo));
         carpeta.Escribir("Prueba.tsl", Temario());
         data::RandSeed(7);
+        data::IniciarClavePrograma(); // the file names the tests write are held scrambled
     }
 
-    std::unique_ptr<app::TfmPrincipal> Abrir(const QStringList& argumentos = {QStringLiteral("Prueba")}) {
-        auto w = std::make_unique<app::TfmPrincipal>(argumentos);
-        w->Sonido = false;
-        // The opening animation only costs time here; one test keeps it.
-        w->AnimarEntradas(false);
+    // The window on the topic set, silent ("-s") unless the arguments say
+    // otherwise, and without the opening animation, which only costs time
+    // here (one test keeps it).
+    std::unique_ptr<app::TfmPrincipal> Abrir(QStringList argumentos = {QStringLiteral("Prueba")}) {
+        if (!argumentos.isEmpty() && !argumentos.contains(QStringLiteral("-s"))) argumentos << QStringLiteral("-s");
+        auto w = std::make_unique<app::TfmPrincipal>(argumentos, [this] { return ahora; });
+        app::TSonda(*w).AnimarEntradas(false);
         return w;
     }
 
+    // The clock the window reads: it moves only when the test moves it.
+    void Avanzar(std::uint32_t ms) { ahora += ms; }
+    // One tick with the clock a second and a millisecond further: a second
+    // of play, as the round counts them.
+    void Segundo(app::TfmPrincipal& w) {
+        Avanzar(1001);
+        app::TSonda(w).Tick();
+    }
+
+    // A high-score table of 15 entries of the given score for the topic set,
+    // written before the window reads it.
+    void Records(std::int32_t puntos, const std::string& temario = "Prueba") {
+        components::THighScore tabla(data::RutaRecords(temario), 15);
+        for (int i = 0; i < 15; ++i) tabla.AddScore("X", puntos, 0);
+    }
+
     CarpetaTemporal carpeta;
+    std::uint32_t ahora = 0x7FFF0000u;
 };

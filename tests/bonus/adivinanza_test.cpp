@@ -57,7 +57,7 @@ TEST_F(Adivinanza, ALetterOnlyAtTheFrontIsAMiss) {
     TAdivinanza juego = Nueva("BANANA");
     juego.Teclear('b');
     EXPECT_EQ(juego.Errores(), 1);
-    EXPECT_EQ(Veces(bonus::kSonidoError), 1);
+    EXPECT_EQ(Veces(bonus::kSonidoFallo), 1);
     EXPECT_EQ(juego.Mascara(), "B-----");
     // It shows crossed out on the keyboard.
     const std::size_t tecla = juego.Teclas().find('*');
@@ -87,7 +87,7 @@ TEST_F(Adivinanza, SixMissesStillWinOneTryAndTheSeventhLoses) {
     EXPECT_EQ(gana.Resultado(), TAdivinanza::kGanado);
     EXPECT_TRUE(gana.Terminado());
     EXPECT_EQ(puntos, 10101);
-    EXPECT_EQ(sonidos.back(), 100 + bonus::kSonidoPremio); // looping
+    EXPECT_EQ(sonidos.back(), 100 + bonus::kSonidoFanfarria); // looping
     // Nothing plays once the game is over.
     gana.Teclear('Z');
     EXPECT_EQ(gana.Errores(), 6);

@@ -64,7 +64,7 @@ TEST_F(Anagrama, ARowCountsOnlyWhenAReleaseFindsItInOrder) {
     EXPECT_TRUE(juego.Resuelta(1));
     EXPECT_EQ(juego.PuntosPalabra(1), 100000);
     EXPECT_EQ(puntos, 100000);
-    EXPECT_EQ(sonidos.back(), bonus::kSonidoOrdenada);
+    EXPECT_EQ(sonidos.back(), bonus::kSonidoRecord);
     // A solved row takes no more drags.
     const std::string antes = juego.Orden(1);
     celda = 0;
@@ -77,7 +77,7 @@ TEST_F(Anagrama, ARowCountsOnlyWhenAReleaseFindsItInOrder) {
     EXPECT_TRUE(juego.Terminado());
     EXPECT_EQ(juego.Total(), 300000);
     EXPECT_EQ(puntos, 300000);
-    EXPECT_EQ(sonidos.back(), bonus::kSonidoPremio);
+    EXPECT_EQ(sonidos.back(), bonus::kSonidoFanfarria);
 }
 
 TEST_F(Anagrama, EachHintLeavesFourFifthsOfTheStakeForTheWordsStillToSolve) {
@@ -85,7 +85,7 @@ TEST_F(Anagrama, EachHintLeavesFourFifthsOfTheStakeForTheWordsStillToSolve) {
     Ordenar(juego, 0);
     juego.PedirPista();
     EXPECT_EQ(juego.Premio(), 80000);
-    EXPECT_EQ(sonidos.back(), bonus::kSonidoError);
+    EXPECT_EQ(sonidos.back(), bonus::kSonidoFallo);
     juego.PedirPista();
     EXPECT_EQ(juego.Premio(), 64000);
     Ordenar(juego, 1);

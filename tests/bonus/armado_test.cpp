@@ -52,7 +52,7 @@ TEST_F(Armado, AWordOnFreeCellsPaysTheStakePerLetterAndTheNextOneComes) {
     EXPECT_EQ(juego.Total(), 5 * 1000);
     EXPECT_EQ(juego.Premio(), 1050);
     EXPECT_EQ(juego.Actual(), "SOL");
-    EXPECT_EQ(sonidos, std::vector<int>{bonus::kSonidoPalabra});
+    EXPECT_EQ(sonidos, std::vector<int>{bonus::kSonidoAcierto});
     // The next word is centred on the pointer too.
     EXPECT_EQ(juego.Ancla(), (TCelda{4, 3}));
     EXPECT_EQ(puntos, 0);
@@ -116,7 +116,7 @@ TEST_F(Armado, APlacementIsRefusedOffTheGridOnAnotherLetterOrWithNothingNew) {
     Apuntar(juego, kDerecha, 3, 3);
     sonidos.clear();
     EXPECT_FALSE(juego.Colocar());
-    EXPECT_EQ(sonidos, std::vector<int>{bonus::kSonidoError});
+    EXPECT_EQ(sonidos, std::vector<int>{bonus::kSonidoFallo});
     EXPECT_EQ(juego.Actual(), "GATOS");
     Apuntar(juego, kArriba, 7, 7);
     ASSERT_TRUE(juego.Colocar());
@@ -166,7 +166,7 @@ TEST_F(Armado, TheGameEndsWhenTheSpaceBarCouldPlaceTheNextWordNowhere) {
     EXPECT_EQ(Fila(juego, 7), "abcdefghijKM");
     // The grid is full: KM is everywhere only on letters already there.
     EXPECT_TRUE(juego.Fin());
-    EXPECT_EQ(sonidos.back(), bonus::kSonidoPremio);
+    EXPECT_EQ(sonidos.back(), bonus::kSonidoFanfarria);
     Apuntar(juego, kDerecha, 10, 7);
     EXPECT_FALSE(juego.Colocar());
     EXPECT_EQ(puntos, 0);

@@ -65,7 +65,7 @@ TEST_F(Parejas, APerfectGameEndsAtTheStartPlusFourteenPairRewards) {
         EXPECT_TRUE(juego.Fin());
         EXPECT_EQ(juego.Premio(), c.esperado);
         EXPECT_EQ(puntos, c.esperado);
-        EXPECT_EQ(sonidos.back(), bonus::kSonidoPares);
+        EXPECT_EQ(sonidos.back(), bonus::kSonidoRecords);
         // Over: presses do nothing.
         EXPECT_EQ(juego.Pulsar(0, 6), TParejas::kNada);
     }

@@ -7,7 +7,6 @@
 #include "components/paintgrid.h"
 #include "data/azar.h"
 #include "data/cifrado.h"
-#include "data/globales.h"
 #include "data/textos.h"
 #include "support/carpeta_temporal.h"
 
@@ -48,7 +47,6 @@ class PruebaBonus : public ::testing::Test {
 protected:
     void SetUp() override {
         data::FijarCarpetaPrograma(carpeta.Carpeta());
-        data::Opciones = {};
         data::RandSeed(7);
         data::IniciarClavePrograma(); // the keyboard's letters are held scrambled
         for (auto& tile : {&tecla, &teclaX}) {

@@ -80,7 +80,7 @@ TEST_F(VentanaArmar, TheButtonsTurnTheWordAndThePreviewSaysWhereItFits) {
     EXPECT_EQ(Pixeles(w->Buffer(), kGrilla, azul), 0);
     QTest::keyClick(w.get(), Qt::Key_Space);
     EXPECT_EQ(w->Juego().Actual(), "BARCO");
-    EXPECT_EQ(sonidos.back(), bonus::kSonidoError);
+    EXPECT_EQ(sonidos.back(), bonus::kSonidoFallo);
 }
 
 TEST_F(VentanaArmar, ThePointsReachTheRoundOnlyOnLeavingHoweverTheWindowIsLeft) {
@@ -118,7 +118,7 @@ TEST_F(VentanaArmar, OnceNothingFitsLeavingAsksNothing) {
     Colocar(*w, kAbajo, 11, 0);
     // Full: not even one letter fits.
     EXPECT_TRUE(w->Terminado());
-    EXPECT_EQ(sonidos.back(), bonus::kSonidoPremio);
+    EXPECT_EQ(sonidos.back(), bonus::kSonidoFanfarria);
     QTest::keyClick(w.get(), Qt::Key_Escape);
     EXPECT_TRUE(preguntas.empty());
     EXPECT_FALSE(w->isVisible());

@@ -166,7 +166,7 @@ protected:
     TJuego jg;
     int highScores = 0;
     void SetUp() override {
-        jg.Reloj = RelojDePrueba;
+        jg.SetReloj(RelojDePrueba);
         jg.OnHighScore = [this](TJuego&) { ++highScores; };
     }
 };

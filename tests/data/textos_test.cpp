@@ -100,11 +100,17 @@ TEST(AnsiMismoTexto, IgnoresCaseOfAccentedLetters) {
     EXPECT_FALSE(data::AnsiMismoTexto("PAISES", "PA\xCDSES"));
 }
 
-TEST(Cronometro, FirstCallIsZeroThenMeasures) {
-    EXPECT_EQ(data::Cronometro(true), 0u);
-    data::Esperar(0);
-    data::Esperar(20);
-    EXPECT_GE(data::Cronometro(false), 20u);
+TEST(Cronometro, FirstCallIsZeroThenMeasuresFromTheLastReset) {
+    std::uint32_t ahora = 0xFFFFFFF0u; // across the counter's wrap
+    data::TCronometro cronometro([&] { return ahora; });
+    EXPECT_EQ(cronometro.Medir(false), 0u);
+    EXPECT_EQ(cronometro.Medir(true), 0u);
+    ahora += 25;
+    EXPECT_EQ(cronometro.Medir(false), 25u);
+    ahora += 5;
+    EXPECT_EQ(cronometro.Medir(true), 30u);
+    ahora += 7;
+    EXPECT_EQ(cronometro.Medir(false), 7u);
 }
 
 } // namespace

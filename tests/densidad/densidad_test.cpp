@@ -4,7 +4,6 @@
 // same as at 1x.
 #include "ventana_prueba.h"
 
-#include "data/globales.h"
 
 #include <QTest>
 
@@ -32,33 +31,36 @@ class Densidad : public VentanaPrueba {};
 TEST_F(Densidad, PicturesAtTheScreensRatioLayoutInLogicalPixels) {
     ASSERT_TRUE(kEscala);
     auto w = Abrir();
+    app::TSonda s(*w);
     ASSERT_EQ(w->devicePixelRatioF(), 2.0);
     QTest::keyClick(w.get(), Qt::Key_F5);
-    ASSERT_TRUE(w->Sopa);
-    for (const QImage* imagen : {&w->BackBuffer, &w->CapaFija}) {
+    ASSERT_TRUE(s.Ronda().Sopa());
+    for (const QImage* imagen : {&s.BackBuffer(), &s.CapaFija()}) {
         EXPECT_EQ(imagen->devicePixelRatio(), 2.0);
         EXPECT_EQ(imagen->size(), w->size() * 2);
     }
-    EXPECT_EQ(w->TiraGauge.size(), w->gauge->size() * 2);
-    EXPECT_EQ(w->TiraEstado.devicePixelRatio(), 2.0);
+    EXPECT_EQ(s.TiraGauge().size(), s.Gauge()->size() * 2);
+    EXPECT_EQ(s.TiraEstado().devicePixelRatio(), 2.0);
     // The board's place is the 1x layout's: 8 from the left, 32 from the top,
     // square, 72 pixels shorter than the window.
-    EXPECT_EQ(w->pg->geometry(), QRect(8, 32, w->height() - 72, w->height() - 72));
+    EXPECT_EQ(s.Tablero()->geometry(), QRect(8, 32, w->height() - 72, w->height() - 72));
 
     // The letters of the board, in the frame shown, have detail below a
     // logical pixel; so do the lines of the header.
-    const QRect tablero = w->pg->geometry();
-    EXPECT_GT(BloquesConDetalle(w->BackBuffer, tablero), tablero.width() * tablero.height() / 50);
-    EXPECT_GT(BloquesConDetalle(w->BackBuffer, QRect(10, 10, 200, 14)), 100);
+    const QRect tablero = s.Tablero()->geometry();
+    EXPECT_GT(BloquesConDetalle(s.BackBuffer(), tablero), tablero.width() * tablero.height() / 50);
+    EXPECT_GT(BloquesConDetalle(s.BackBuffer(), QRect(10, 10, 200, 14)), 100);
 }
 
 TEST_F(Densidad, TheAttractScreensTitleIsDrawnAtTheScreensRatio) {
     auto w = Abrir();
-    w->jgSopa->Presentacion();
-    w->Pantallas->DibujarPresentacion(w->BackBuffer, 0);
+    app::TSonda s(*w);
+    // The title screen's first frame.
+    ASSERT_EQ(s.Estado(), components::tejPresentacion);
+    s.Tick();
     // The title's letters are sharp-edged, drawn at 2x: their outlines fall
     // between logical pixels.
-    EXPECT_GT(BloquesConDetalle(w->BackBuffer, QRect(0, 0, w->width(), w->height() / 2)), 200);
+    EXPECT_GT(BloquesConDetalle(s.BackBuffer(), QRect(0, 0, w->width(), w->height() / 2)), 200);
 }
 
 } // namespace

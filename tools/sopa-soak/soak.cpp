@@ -3,16 +3,21 @@
 // seconds. Every action goes through the window's own input path (key and
 // mouse events on its widgets): new rounds with F5, words found, misses,
 // pauses and resumes, rounds won, rounds lost when the clock runs out, names
-// typed into the high-score table, the bonus games left as they open, and the
-// message boxes answered.
+// typed into the high-score table, the table emptied through the topic-set
+// manager and the options dialog (F9, "Opciones...", "Vaciar Records"), the
+// bonus games left as they open, and the message boxes answered. It sees the
+// window through app::TSonda and changes nothing but through input.
 //
 // A round follows one of the plans below, by turn. Each plan is a list of
 // actions taken one every few ticks; a new kind of action (say, opening a
 // bonus game and leaving it) is one more enumerator and one more case in
 // Actuar.
 #include "app/principal.h"
+#include "app/sonda.h"
 #include "bonus/marco/subjuego.h"
 #include "components/msgdlg_form.h"
+#include "dialogs/opciones.h"
+#include "dialogs/temarios.h"
 #include "data/azar.h"
 #include "data/textos.h"
 
@@ -65,7 +70,7 @@ long RssKb() {
 
 class Soak {
 public:
-    Soak(app::TfmPrincipal& w, int segundos, std::FILE* log) : w_(w), segundos_(segundos), log_(log) {
+    Soak(app::TfmPrincipal& w, int segundos, std::FILE* log) : w_(w), s_(w), segundos_(segundos), log_(log) {
         reloj_.start();
         // Each step runs apart from the tick, so that the timer keeps ticking
         // while a step waits in a modal window (a bonus game, a message box)
@@ -95,7 +100,19 @@ private:
             return;
         }
         if (auto* caja = qobject_cast<components::TMsgForm*>(QApplication::activeModalWidget())) {
-            caja->Finish(components::trYes); // abandon a round in progress, and the like
+            caja->Finish(components::trYes); // abandon a round in progress, empty the table, and the like
+            return;
+        }
+        // Emptying the table: the manager's options button, then its cancel;
+        // in the options dialog, "Vaciar Records", then its cancel.
+        if (auto* temarios = qobject_cast<dialogs::TfTemario*>(QApplication::activeModalWidget())) {
+            Pulsar(*temarios, vaciando_ ? "ColorBtn3" : "ColorBtn5");
+            return;
+        }
+        if (auto* opciones = qobject_cast<dialogs::TfmCfgSopa*>(QApplication::activeModalWidget())) {
+            vaciando_ = false;
+            Pulsar(*opciones, "btnVaciar");
+            Pulsar(*opciones, "btnCancelar");
             return;
         }
         if (espera_ > 0) {
@@ -103,24 +120,24 @@ private:
             return;
         }
         using components::TEstadoJuego;
-        if (w_.jgSopa->Editando()) {
+        if (s_.Motor().Editando()) {
             QTest::keyClicks(&w_, QStringLiteral("SOAK %1").arg(rondas_));
             QTest::keyClick(&w_, Qt::Key_Return);
             ++nombres_;
             espera_ = 10;
             return;
         }
-        if (w_.Esperando) {
+        if (s_.Esperando()) {
             QTest::keyClick(&w_, Qt::Key_Space);
             return;
         }
-        const TEstadoJuego estado = w_.jgSopa->Estado();
+        const TEstadoJuego estado = s_.Estado();
         if (estado == components::tejPausa) {
             QTest::keyClick(&w_, Qt::Key_Pause); // resume
             espera_ = 5;
             return;
         }
-        if (estado == components::tejJugar && w_.Sopa && !w_.Terminada) {
+        if (estado == components::tejJugar && s_.Ronda().EnJuego()) {
             Actuar();
             return;
         }
@@ -128,9 +145,13 @@ private:
     }
 
     void NuevaRonda() {
-        if (rondas_ == 3) rssBase_ = RssKb();
         // An empty table takes every score, so each round ends in a name.
-        if (w_.HighScore) w_.HighScore->ClearScores();
+        if (s_.Records() && s_.Records()->Count() > 0) {
+            vaciando_ = true;
+            QTest::keyClick(&w_, Qt::Key_F9);
+            return;
+        }
+        if (rondas_ == 3) rssBase_ = RssKb();
         QTest::keyClick(&w_, Qt::Key_F5);
         plan_ = &kPlanes[std::size_t(rondas_) % kPlanes.size()];
         accion_ = 0;
@@ -139,18 +160,24 @@ private:
         espera_ = 25; // the letters fly in
     }
 
-    QPoint Centro(core::TCelda celda) const { return w_.pg->IndexRect(celda).center(); }
+    QPoint Centro(core::TCelda celda) const { return s_.Tablero()->IndexRect(celda).center(); }
 
     void Seleccionar(core::TCelda desde, core::TCelda hasta) {
-        QTest::mousePress(w_.pg, Qt::LeftButton, {}, Centro(desde));
-        QTest::mouseMove(w_.pg, Centro(hasta));
-        QTest::mouseRelease(w_.pg, Qt::LeftButton, {}, Centro(hasta));
+        QTest::mousePress(s_.Tablero(), Qt::LeftButton, {}, Centro(desde));
+        QTest::mouseMove(s_.Tablero(), Centro(hasta));
+        QTest::mouseRelease(s_.Tablero(), Qt::LeftButton, {}, Centro(hasta));
+    }
+
+    // A click on a dialog's button, by name.
+    static void Pulsar(QWidget& dialogo, const char* boton) {
+        if (auto* b = dialogo.findChild<QWidget*>(QString::fromLatin1(boton)))
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     }
 
     void Actuar() {
         if (accion_ >= plan_->size()) return; // the clock will end the round
         const Accion a = (*plan_)[accion_];
-        const core::TPalabras& palabras = w_.Sopa->Palabras();
+        const core::TPalabras& palabras = s_.Ronda().Sopa()->Palabras();
         switch (a) {
         case Accion::Encontrar:
             if (palabra_ < palabras.size()) {
@@ -180,6 +207,7 @@ private:
     }
 
     app::TfmPrincipal& w_;
+    app::TSonda s_;
     const int segundos_;
     std::FILE* log_;
     QTimer timer_;
@@ -194,6 +222,7 @@ private:
     const std::vector<Accion>* plan_ = &kPlanes[0];
     std::size_t accion_ = 0;
     std::size_t palabra_ = 0;
+    bool vaciando_ = false; // the manager was opened to empty the table
 };
 
 } // namespace
@@ -222,9 +251,8 @@ int main(int argc, char** argv) {
     temario.close();
     data::FijarCarpetaPrograma(carpeta.path().toStdString() + "/");
 
-    app::TfmPrincipal ventana({QStringLiteral("SOAK")});
+    app::TfmPrincipal ventana({QStringLiteral("SOAK"), QStringLiteral("-s")});
     if (ventana.Terminado()) return ventana.CodigoSalida();
-    ventana.Sonido = false;
     ventana.show();
     Soak soak(ventana, segundos, log);
     return QApplication::exec();

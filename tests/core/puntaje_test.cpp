@@ -1,4 +1,4 @@
-#include "app/puntaje.h"
+#include "core/puntaje.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(Puntaje, TiempoInicial) {
         {2, 20, 10, false, 120, 120}, // untimed: the whole limit
     };
     for (const auto& c : casos)
-        EXPECT_EQ(app::TiempoInicial(c.modo, c.tamano, c.minimo, c.usaTmp, c.limite), c.esperado)
+        EXPECT_EQ(core::TiempoInicial(c.modo, c.tamano, c.minimo, c.usaTmp, c.limite), c.esperado)
             << c.modo << " " << c.tamano;
 }
 
@@ -38,28 +38,28 @@ TEST(Puntaje, TiempoPorPalabraPagaLoQuePasaDelLimite) {
         {100, 5, 1, 12, false, 120, 100, 5},           // untimed: nothing changes
     };
     for (const auto& c : casos) {
-        const auto r = app::TiempoPorPalabra({c.tiempo, c.puntos}, c.modo, c.tamano, c.usaTmp, c.limite);
+        const auto r = core::TiempoPorPalabra({c.tiempo, c.puntos}, c.modo, c.tamano, c.usaTmp, c.limite);
         EXPECT_EQ(r.Tiempo, c.tiempoEsperado) << c.tiempo;
         EXPECT_EQ(r.Puntos, c.puntosEsperados) << c.tiempo;
     }
 }
 
 TEST(Puntaje, PalabraYOculta) {
-    EXPECT_EQ(app::PuntosPalabra(7, 12, 1), 3360); // CABALLO, bent, 12 x 12
-    EXPECT_EQ(app::PuntosOculta(9, 2), 9 * 500 * 3);
+    EXPECT_EQ(core::PuntosPalabra(7, 12, 1), 3360); // CABALLO, bent, 12 x 12
+    EXPECT_EQ(core::PuntosOculta(9, 2), 9 * 500 * 3);
 }
 
 TEST(Puntaje, ConversionDelTiempoEnPasosDeDos) {
     // 7 seconds on a 10 x 10 board: steps of 2, 2, 2 and 1 second, 110 points each.
-    app::TTiempoYPuntos t{7, 0};
+    core::TTiempoYPuntos t{7, 0};
     std::vector<std::int32_t> tiempos;
     while (t.Tiempo > 0) {
-        t = app::PasoConversion(t, 10);
+        t = core::PasoConversion(t, 10);
         tiempos.push_back(t.Tiempo);
     }
     EXPECT_EQ(tiempos, (std::vector<std::int32_t>{5, 3, 1, 0}));
     EXPECT_EQ(t.Puntos, 440);
-    EXPECT_EQ(app::PasoConversion({0, 9}, 10).Puntos, 9);
+    EXPECT_EQ(core::PasoConversion({0, 9}, 10).Puntos, 9);
 }
 
 } // namespace

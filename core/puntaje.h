@@ -1,10 +1,26 @@
-// The arithmetic of a round's time and points, apart from the window so that
-// every rule can be checked on its own.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arithmetic of a round's time and points, apart from the round so that
+// every rule can be checked on its own. Plain C++, no Qt.
 #pragma once
 
 #include <cstdint>
 
-namespace app {
+namespace core {
+
+// Points of a listed word per letter, per cell of the board's side and per
+// step of difficulty (the mode + 1).
+inline constexpr std::int32_t kPuntosPorLetra = 20;
+// Points of the hidden word per listed word and per step of difficulty.
+inline constexpr std::int32_t kPuntosOcultaPorPalabra = 500;
+// Points for a word found while the list is masked, on top of its own.
+inline constexpr std::int32_t kPremioListaOculta = 3000;
+// Points per second of time that a found word would push past the limit, and
+// per second left at the end, per cell of the board's side.
+inline constexpr std::int32_t kPuntosPorSegundo = 11;
+// Seconds the end-of-round count turns into points at each step.
+inline constexpr std::int32_t kSegundosPorPaso = 2;
+// A word's points also carry a random 0 to this - 1.
+inline constexpr int kAzarPorPalabra = 5;
 
 // Seconds a round starts with: (mode + 2) x board size, at least the minimum;
 // the whole limit when the round is not timed.
@@ -28,4 +44,4 @@ std::int32_t PuntosOculta(int colocadas, int modo);
 // one) for board size x 11 points.
 TTiempoYPuntos PasoConversion(TTiempoYPuntos actual, int tamano);
 
-} // namespace app
+} // namespace core

@@ -1,8 +1,9 @@
-#include "app/puntaje.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/puntaje.h"
 
 #include <algorithm>
 
-namespace app {
+namespace core {
 
 std::int32_t TiempoInicial(int modo, int tamano, int tiempoMinimo, bool usaTmp, int tiempoLimite) {
     if (!usaTmp) return tiempoLimite;
@@ -14,23 +15,23 @@ TTiempoYPuntos TiempoPorPalabra(TTiempoYPuntos actual, int modo, int tamano, boo
     if (!usaTmp) return actual;
     actual.Tiempo += (modo + 2) * tamano;
     if (actual.Tiempo > tiempoLimite) {
-        actual.Puntos += tamano * (actual.Tiempo - tiempoLimite) * 11;
+        actual.Puntos += tamano * (actual.Tiempo - tiempoLimite) * kPuntosPorSegundo;
         actual.Tiempo = tiempoLimite;
     }
     return actual;
 }
 
 std::int32_t PuntosPalabra(int longitud, int tamano, int modo) {
-    return longitud * tamano * 20 * (modo + 1);
+    return longitud * tamano * kPuntosPorLetra * (modo + 1);
 }
 
-std::int32_t PuntosOculta(int colocadas, int modo) { return colocadas * 500 * (modo + 1); }
+std::int32_t PuntosOculta(int colocadas, int modo) { return colocadas * kPuntosOcultaPorPalabra * (modo + 1); }
 
 TTiempoYPuntos PasoConversion(TTiempoYPuntos actual, int tamano) {
     if (actual.Tiempo <= 0) return actual;
-    actual.Tiempo = std::max(actual.Tiempo - 2, 0);
-    actual.Puntos += tamano * 11;
+    actual.Tiempo = std::max(actual.Tiempo - kSegundosPorPaso, 0);
+    actual.Puntos += tamano * kPuntosPorSegundo;
     return actual;
 }
 
-} // namespace app
+} // namespace core
