@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 
 #include "data/azar.h"
 #include "data/cp1252.h"
@@ -136,12 +137,11 @@ int ContarElementos(TDalIniFile& ini, const TLineas& categorias) {
     return total;
 }
 
-std::vector<std::uint16_t> OrdenCategorias(int n) {
-    std::vector<std::uint16_t> orden(std::max(n, 0));
-    for (int i = 0; i < n; ++i) orden[i] = static_cast<std::uint16_t>(i);
-    const long long cambios = static_cast<long long>(n) * n + 1;
-    for (long long k = 0; k < cambios && n > 0; ++k)
-        std::swap(orden[Random(n)], orden[Random(n)]);
+std::vector<int> OrdenCategorias(int n) {
+    std::vector<int> orden(static_cast<std::size_t>(std::max(n, 0)));
+    std::iota(orden.begin(), orden.end(), 0);
+    for (int i = n - 1; i > 0; --i)
+        std::swap(orden[static_cast<std::size_t>(i)], orden[static_cast<std::size_t>(Random(i + 1))]);
     return orden;
 }
 

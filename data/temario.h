@@ -86,7 +86,8 @@ TOpciones OpcionesNuevas();
 
 // The number of elements of all categories together.
 int ContarElementos(TDalIniFile& ini, const TLineas& categorias);
-// The playing order: 0 .. n-1 shuffled by n*n + 1 random swaps.
-std::vector<std::uint16_t> OrdenCategorias(int n);
+// The playing order: 0 .. n-1 in a uniform random order (a Fisher-Yates
+// shuffle through the one random source), in time proportional to n.
+std::vector<int> OrdenCategorias(int n);
 
 } // namespace data

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 #include "carpeta_temporal.h"
 #include "data/azar.h"
@@ -157,17 +158,31 @@ TEST_F(Temario, OptionsWrittenAreReadBack) {
 }
 
 TEST_F(Temario, CategoryOrderIsAPermutation) {
-    for (int n : {0, 1, 2, 7, 40}) {
+    // 70 000 is past what a 16-bit order could number.
+    for (int n : {0, 1, 2, 7, 40, 70000}) {
         auto orden = data::OrdenCategorias(n);
         ASSERT_EQ(static_cast<int>(orden.size()), n);
         std::sort(orden.begin(), orden.end());
-        for (int i = 0; i < n; ++i) EXPECT_EQ(orden[i], i);
+        for (int i = 0; i < n; ++i) ASSERT_EQ(orden[static_cast<std::size_t>(i)], i) << n;
     }
     data::RandSeed(3);
     const auto a = data::OrdenCategorias(30);
     bool movida = false;
-    for (int i = 0; i < 30; ++i) movida = movida || a[i] != i;
+    for (int i = 0; i < 30; ++i) movida = movida || a[static_cast<std::size_t>(i)] != i;
     EXPECT_TRUE(movida);
+}
+
+// Every order of three categories comes up about as often as the others.
+TEST_F(Temario, CategoryOrderIsUniform) {
+    data::RandSeed(11);
+    std::map<std::vector<int>, int> veces;
+    constexpr int kRondas = 60000;
+    for (int i = 0; i < kRondas; ++i) ++veces[data::OrdenCategorias(3)];
+    ASSERT_EQ(veces.size(), 6u);
+    for (const auto& [orden, n] : veces) {
+        EXPECT_GT(n, kRondas / 6 * 9 / 10);
+        EXPECT_LT(n, kRondas / 6 * 11 / 10);
+    }
 }
 
 TEST_F(Temario, ListsTopicSetsOfTheProgramFolder) {
