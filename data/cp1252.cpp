@@ -1,8 +1,11 @@
 #include "data/cp1252.h"
 
+#include "data/traduccion.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <unordered_set>
 
 namespace data {
 namespace {
@@ -104,6 +107,7 @@ std::string TextoDeArchivo(std::string_view contenido, std::vector<std::string>*
     else if (!PareceUtf8(contenido)) return std::string(contenido);
     std::string out;
     out.reserve(contenido.size());
+    std::unordered_set<char32_t> vistos; // each missing character is listed once
     for (std::size_t i = 0; i < contenido.size();) {
         char32_t cp = 0;
         const std::size_t len = Decode(contenido, i, cp);
@@ -114,15 +118,28 @@ std::string TextoDeArchivo(std::string_view contenido, std::vector<std::string>*
         const int b = ByteFor(cp);
         if (b < 0) {
             out += '?';
-            const std::string caracter(contenido.substr(i, len));
-            if (faltantes && std::find(faltantes->begin(), faltantes->end(), caracter) == faltantes->end())
-                faltantes->push_back(caracter);
+            if (faltantes && vistos.insert(cp).second) faltantes->emplace_back(contenido.substr(i, len));
         } else {
             out += static_cast<char>(b);
         }
         i += len;
     }
     return out;
+}
+
+std::string ResumirFaltantes(const std::vector<std::string>& faltantes) {
+    std::string lista;
+    const std::size_t mostrados = std::min(faltantes.size(), kFaltantesMostrados);
+    for (std::size_t i = 0; i < mostrados; ++i) lista += (i ? " " : "") + faltantes[i];
+    if (faltantes.size() > mostrados) {
+        // The rest counted, its thousands apart by no-break spaces: 199 990.
+        std::string cifras = std::to_string(faltantes.size() - mostrados);
+        for (int k = static_cast<int>(cifras.size()) - 3; k > 0; k -= 3) cifras.insert(static_cast<std::size_t>(k), "\xC2\xA0");
+        std::string resto = _("… y %s más");
+        if (const std::size_t marca = resto.find("%s"); marca != std::string::npos) resto.replace(marca, 2, cifras);
+        lista += " " + resto;
+    }
+    return lista;
 }
 
 bool PareceUtf8(std::string_view text) {

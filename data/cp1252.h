@@ -22,4 +22,10 @@ bool PareceUtf8(std::string_view text);
 // become '?' and are listed, in UTF-8, in faltantes, each once.
 std::string TextoDeArchivo(std::string_view contenido, std::vector<std::string>* faltantes = nullptr);
 
+// The characters TextoDeArchivo could not keep, for a message: the first
+// kFaltantesMostrados, separated by blanks, then how many more there are
+// ("… y 199 990 más"), through the catalog. UTF-8.
+inline constexpr std::size_t kFaltantesMostrados = 10;
+std::string ResumirFaltantes(const std::vector<std::string>& faltantes);
+
 } // namespace data

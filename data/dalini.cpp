@@ -281,12 +281,9 @@ void TDalIniFile::LoadFromFile(const std::string& fileName) {
     // Windows-1252, and says which characters it cannot keep.
     std::vector<std::string> faltantes;
     const std::string contenido = TextoDeArchivo(leido, &faltantes);
-    if (!faltantes.empty()) {
-        std::string lista;
-        for (const std::string& c : faltantes) lista += (lista.empty() ? "" : " ") + c;
+    if (!faltantes.empty())
         Aviso(Formato(_("\"%s\" tiene caracteres que el juego no puede usar: %s\r\nSe leen como \"?\"."),
-                      fileName, lista));
-    }
+                      fileName, ResumirFaltantes(faltantes)));
 
     int actual = -1;
     for (std::string& linea : PartirLineas(contenido)) {

@@ -53,4 +53,36 @@ TEST(TextoDeArchivo, ConvertsUtf8FilesAndListsWhatItCannotKeep) {
     }
 }
 
+// A message names the first ten and counts the rest.
+TEST(TextoDeArchivo, AMessageNamesAFewAndCountsTheRest) {
+    const std::vector<std::string> letras = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    const auto primeras = [&](std::size_t n) { return std::vector<std::string>(letras.begin(), letras.begin() + n); };
+    EXPECT_EQ(data::ResumirFaltantes(primeras(3)), "a b c");
+    EXPECT_EQ(data::ResumirFaltantes(primeras(10)), "a b c d e f g h i j");
+    EXPECT_EQ(data::ResumirFaltantes(letras), "a b c d e f g h i j … y 2 más");
+    EXPECT_EQ(data::ResumirFaltantes(std::vector<std::string>(200000, "x")),
+              "x x x x x x x x x x … y 199\xC2\xA0" "990 más");
+}
+
+// 200 000 different characters a Windows-1252 file cannot hold are each
+// listed once, in the order they first appear.
+TEST(TextoDeArchivo, ManyDifferentMissingCharactersAreListedOnce) {
+    std::string archivo;
+    auto utf8 = [](char32_t cp) {
+        std::string s;
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+        return s;
+    };
+    for (char32_t cp = 0x20000; cp < 0x20000 + 200000; ++cp) archivo += utf8(cp);
+    archivo += utf8(0x20000) + utf8(0x20001);
+    std::vector<std::string> faltantes;
+    EXPECT_EQ(data::TextoDeArchivo(archivo, &faltantes), std::string(200002, '?'));
+    ASSERT_EQ(faltantes.size(), 200000u);
+    EXPECT_EQ(faltantes.front(), utf8(0x20000));
+    EXPECT_EQ(faltantes.back(), utf8(0x20000 + 199999));
+}
+
 } // namespace

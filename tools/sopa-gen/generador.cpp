@@ -30,9 +30,8 @@ bool LeerLista(const std::string& ruta, data::TLineas& palabras, std::ostream& e
     std::vector<std::string> faltantes;
     palabras = PartirLista(todo.str(), &faltantes);
     if (!faltantes.empty()) {
-        err << prefijo << "\"" << ruta << "\": " << _("caracteres que el juego no puede usar, leídos como \"?\":");
-        for (const std::string& c : faltantes) err << ' ' << c;
-        err << '\n';
+        err << prefijo << "\"" << ruta << "\": " << _("caracteres que el juego no puede usar, leídos como \"?\":") << ' '
+            << data::ResumirFaltantes(faltantes) << '\n';
     }
     return true;
 }
