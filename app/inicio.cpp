@@ -79,9 +79,11 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, data::TReloj reloj, QW
     if (!sinAyuda)
         ayuda_ = std::make_unique<platform::THookHelpSystem>(QString::fromStdString(data::RutaDatos("zendra.chm")));
 
-    // 5. A topic set that is not there falls back to the default one.
+    // 5. A topic set that is not there falls back to the default one; so does
+    // a name that could not be a topic set's file in its folder ("../x").
     const bool primeraVez = TemarioActual.empty();
-    if (!TemarioActual.empty() && !std::filesystem::exists(data::RutaTemario(TemarioActual))) {
+    if (!TemarioActual.empty() && (!data::NombreTemarioValido(TemarioActual) ||
+                                   !std::filesystem::exists(data::RutaTemario(TemarioActual)))) {
         MostrarMensaje(*MsgError, components::TextoQt(_("No se encuentra %s")).replace(QStringLiteral("%s"), DeAnsi(TemarioActual)));
         TemarioActual.clear();
     }

@@ -284,7 +284,7 @@ private:
     data::TLineas Categorias;
     int NumCategorias = 0;
     int NumElementos = 0;
-    std::vector<std::uint16_t> OrdenCategorias;
+    std::vector<int> OrdenCategorias;
     int CursorCategoria = 0;
     std::unique_ptr<components::THighScore> HighScore;
 

@@ -10,6 +10,8 @@
 #include "data/cp1252.h"
 #include "data/textos.h"
 #include "data/textos_cifrados.h"
+#include "data/traduccion.h"
+#include "data/validacion.h"
 
 // SOPA_DATOS_INSTALADOS and SOPA_CATALOGOS_INSTALADOS: from the installed
 // bin/ folder to the data and catalog folders, as the build installs them
@@ -49,7 +51,14 @@ std::string CarpetaCreada(const std::string& carpeta) {
     return carpeta;
 }
 
-std::string ArchivoTemario(std::string_view nombre) {
+bool NombreValidoEn(std::string_view nombre, const TCarpetas& c) {
+    return FaltaEnNombreTemario(nombre, c.Usuario) == Falta::kNinguna &&
+           FaltaEnNombreTemario(nombre, c.Datos) == Falta::kNinguna;
+}
+
+// The file name of a topic set whose name keeps the rules.
+std::string ArchivoTemario(std::string_view nombre, const TCarpetas& c) {
+    if (!NombreValidoEn(nombre, c)) throw ENombreTemario(nombre);
     return Cp1252ToUtf8(nombre) + Descifrado(Cifrado::ExtensionTemario);
 }
 
@@ -61,7 +70,7 @@ bool Existe(const std::string& ruta) {
 // Topic-set names in a folder. The pattern is "*" + extension; match on the
 // extension part, with its case, since that is the file RutaTemario opens:
 // "X.TSL" is not listed.
-void AgregarTemarios(const std::string& carpeta, std::vector<std::string>& nombres) {
+void AgregarTemarios(const std::string& carpeta, const TCarpetas& c, std::vector<std::string>& nombres) {
     const std::string patron = Descifrado(Cifrado::PatronTemarios);
     const std::string ext = patron.substr(patron.find('.'));
     std::error_code ec;
@@ -69,7 +78,8 @@ void AgregarTemarios(const std::string& carpeta, std::vector<std::string>& nombr
         const std::string archivo = e.path().filename().string();
         if (archivo.size() <= ext.size() || !e.is_regular_file(ec)) continue;
         if (std::string_view(archivo).substr(archivo.size() - ext.size()) != ext) continue;
-        nombres.push_back(Utf8ToCp1252(archivo.substr(0, archivo.size() - ext.size())));
+        std::string nombre = Utf8ToCp1252(archivo.substr(0, archivo.size() - ext.size()));
+        if (NombreValidoEn(nombre, c)) nombres.push_back(std::move(nombre));
     }
 }
 
@@ -139,9 +149,18 @@ std::string RutaConfiguracion(std::string_view archivo) {
 
 std::string ArchivoIni() { return RutaConfiguracion("sopa.ini"); }
 
+ENombreTemario::ENombreTemario(std::string_view nombre)
+    : std::runtime_error([&] {
+          std::string m = _("No se encuentra %s");
+          if (const std::size_t marca = m.find("%s"); marca != std::string::npos) m.replace(marca, 2, Cp1252ToUtf8(nombre));
+          return m;
+      }()) {}
+
+bool NombreTemarioValido(std::string_view nombre) { return NombreValidoEn(nombre, Carpetas()); }
+
 std::string RutaTemario(std::string_view nombre) {
     const TCarpetas c = Carpetas();
-    const std::string archivo = ArchivoTemario(nombre);
+    const std::string archivo = ArchivoTemario(nombre, c);
     const std::string propio = c.Usuario + archivo;
     if (Existe(propio)) return propio;
     const std::string deFabrica = c.Datos + archivo;
@@ -149,16 +168,21 @@ std::string RutaTemario(std::string_view nombre) {
 }
 
 std::string RutaTemarioParaGuardar(std::string_view nombre) {
-    return CarpetaCreada(Carpetas().Usuario) + ArchivoTemario(nombre);
+    const TCarpetas c = Carpetas();
+    const std::string archivo = ArchivoTemario(nombre, c);
+    return CarpetaCreada(c.Usuario) + archivo;
 }
 
-bool EsTemarioPropio(std::string_view nombre) { return Existe(Carpetas().Usuario + ArchivoTemario(nombre)); }
+bool EsTemarioPropio(std::string_view nombre) {
+    const TCarpetas c = Carpetas();
+    return Existe(c.Usuario + ArchivoTemario(nombre, c));
+}
 
 std::vector<std::string> ListarTemarios() {
     const TCarpetas c = Carpetas();
     std::vector<std::string> nombres;
-    AgregarTemarios(c.Datos, nombres);
-    if (c.Usuario != c.Datos) AgregarTemarios(c.Usuario, nombres);
+    AgregarTemarios(c.Datos, c, nombres);
+    if (c.Usuario != c.Datos) AgregarTemarios(c.Usuario, c, nombres);
     std::sort(nombres.begin(), nombres.end(), [](const std::string& a, const std::string& b) {
         const int orden = AnsiCompararTexto(a, b);
         return orden != 0 ? orden < 0 : a < b;
@@ -169,7 +193,10 @@ std::vector<std::string> ListarTemarios() {
 }
 
 std::string RutaRecords(std::string_view nombre) {
-    return RutaUsuario(Cp1252ToUtf8(nombre) + "." + Descifrado(Cifrado::ExtensionRecords));
+    const TCarpetas c = Carpetas();
+    // The table is named after the topic set: the same rules hold for it.
+    ArchivoTemario(nombre, c);
+    return CarpetaCreada(c.Usuario) + Cp1252ToUtf8(nombre) + "." + Descifrado(Cifrado::ExtensionRecords);
 }
 
 std::string FondoParaGuardar(std::string_view ruta) {

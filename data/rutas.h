@@ -27,9 +27,14 @@
 // says whether there is one); the shipped file stays.
 //
 // Names of topic sets are Windows-1252; every path returned is in the file
-// system's UTF-8 and folders end with '/'.
+// system's UTF-8 and folders end with '/'. A name becomes a path only when it
+// keeps the rules of a typed name (no separator, no leading dot, within the
+// file system's limits), wherever it came from: "sopa.ini", the command line,
+// a listing; otherwise the path functions throw ENombreTemario, so nothing is
+// read or written outside these folders.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +82,15 @@ std::string RutaConfiguracion(std::string_view archivo);
 // "sopa.ini".
 std::string ArchivoIni();
 
+// A topic-set name that may not become a path. Its message is the game's
+// "No se encuentra %s" with the name.
+class ENombreTemario : public std::runtime_error {
+public:
+    explicit ENombreTemario(std::string_view nombre);
+};
+// Whether a topic-set name may become a path.
+bool NombreTemarioValido(std::string_view nombre);
+
 // The topic set's file to read: the player's own copy when there is one,
 // otherwise the shipped one. A name found in neither gives the player's path,
 // where a new topic set of that name is made.
@@ -86,7 +100,7 @@ std::string RutaTemarioParaGuardar(std::string_view nombre);
 // Whether the player has a copy of the topic set of their own.
 bool EsTemarioPropio(std::string_view nombre);
 // The names of every topic set, shipped and the player's own, each once,
-// sorted.
+// sorted; files whose names could not be opened are left out.
 std::vector<std::string> ListarTemarios();
 // The high-score table of a topic set, always among the player's files.
 std::string RutaRecords(std::string_view nombre);

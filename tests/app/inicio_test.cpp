@@ -2,6 +2,8 @@
 // the window placement kept between runs.
 #include "ventana_prueba.h"
 
+#include "app/despedida.h"
+
 #include "data/perfil.h"
 #include "bonus/marco/subjuego.h"
 #include "dialogs/palabras.h"
@@ -188,6 +190,51 @@ TEST_F(Inicio, LaPreguntaDeLaPrimeraVezSoloSinTemarioGuardado) {
     }
 }
 
+// A topic-set name from "sopa.ini" or the command line that would leave the
+// program folder is no topic set: it is reported as missing, the default set
+// is played, and nothing outside the folder is read or written.
+TEST_F(Inicio, UnNombreQueSaleDeSuCarpetaNoSeUsa) {
+    namespace fs = std::filesystem;
+    // The program folder one level down, a victim's folder beside it.
+    fs::create_directories(carpeta.Ruta("prog"));
+    fs::create_directories(carpeta.Ruta("victimdir"));
+    for (const char* archivo : {"sopa.res", "fondo.jpg"})
+        fs::copy_file(carpeta.Ruta(archivo), carpeta.Ruta(std::string("prog/") + archivo));
+    data::FijarCarpetaPrograma(carpeta.Ruta("prog") + "/");
+    carpeta.Escribir("prog/Original.tsl", Temario());
+    carpeta.Escribir("victimdir/victim.tsl", Temario());
+    const std::string pequena(21, '\0');
+    carpeta.Escribir("victimdir/small.hsc", pequena);
+    struct Caso {
+        const char* ini;
+        QStringList argumentos;
+    };
+    const Caso casos[] = {
+        {"[_Opciones]\r\nTemarioActual=../victimdir/victim\r\n", {}},
+        {"[_Opciones]\r\nTemarioActual=../victimdir/small\r\n", {}},
+        {"", {QStringLiteral("../victimdir/small"), QStringLiteral("-s")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ini);
+        carpeta.Escribir("prog/sopa.ini", c.ini);
+        Contestador cajas({components::trNo});
+        app::TfmPrincipal w(c.argumentos);
+        app::TSonda s(w);
+        ASSERT_FALSE(w.Terminado());
+        ASSERT_GE(cajas.Textos().size(), 1u);
+        EXPECT_TRUE(cajas.Textos()[0].startsWith(QStringLiteral("No se encuentra ../victimdir/")))
+            << cajas.Textos()[0].toStdString();
+        EXPECT_EQ(s.Temario(), "Original");
+        EXPECT_EQ(s.Records()->FileName(), carpeta.Ruta("prog/Original.hsc"));
+    }
+    EXPECT_EQ(carpeta.Leer("victimdir/small.hsc"), pequena);
+    EXPECT_FALSE(fs::exists(carpeta.Ruta("victimdir/victim.hsc")));
+    std::vector<std::string> fuera;
+    for (const auto& e : fs::directory_iterator(carpeta.Ruta("victimdir"))) fuera.push_back(e.path().filename().string());
+    std::sort(fuera.begin(), fuera.end());
+    EXPECT_EQ(fuera, (std::vector<std::string>{"small.hsc", "victim.tsl"}));
+}
+
 TEST_F(Inicio, SinContenedorEsInstalacionIncorrecta) {
     std::filesystem::remove(carpeta.Ruta("sopa.res"));
     Contestador cajas;
@@ -216,6 +263,12 @@ TEST_F(Inicio, LaColocacionSeGuardaAlCerrarYSeRecupera) {
         app::TfmPrincipal w({QStringLiteral("Prueba")});
         w.resize(700, 520);
         w.move(40, 30);
+        // The exit window may show on closing: its close button.
+        QTimer despedida;
+        QObject::connect(&despedida, &QTimer::timeout, [] {
+            if (auto* gpj = qobject_cast<app::TfmGpj*>(QApplication::activeModalWidget())) gpj->accept();
+        });
+        despedida.start(10);
         w.close();
     }
     EXPECT_EQ(data::LeerPerfil(ini, "PosfmPrincipal", "First", "1"), "0");

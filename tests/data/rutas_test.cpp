@@ -176,6 +176,33 @@ TEST_F(RutasInstaladas, TheListNamesOnlyFilesThatOpenUnderThatName) {
     EXPECT_EQ(data::TemarioExistente("grito"), "");
 }
 
+// A name that breaks a typed name's rules, from "sopa.ini" or the command
+// line, never becomes a path: nothing is read or written outside the folders.
+TEST_F(RutasInstaladas, ANameThatLeavesItsFolderIsNoPath) {
+    Escribir(Datos() + "Paises.tsl", "[A]\r\nx\r\n");
+    Escribir(Propios() + ".oculto.tsl", "[A]\r\nx\r\n");
+    const std::vector<std::string> nombres = {"../victimdir/victim", "/etc/passwd", "a\\b", ".oculto", "..", "",
+                                              std::string(300, 'x'), "con\tcontrol"};
+    for (const std::string& nombre : nombres) {
+        SCOPED_TRACE(nombre);
+        EXPECT_FALSE(data::NombreTemarioValido(nombre));
+        EXPECT_THROW(data::RutaTemario(nombre), data::ENombreTemario);
+        EXPECT_THROW(data::RutaTemarioParaGuardar(nombre), data::ENombreTemario);
+        EXPECT_THROW(data::EsTemarioPropio(nombre), data::ENombreTemario);
+        EXPECT_THROW(data::RutaRecords(nombre), data::ENombreTemario);
+        EXPECT_THROW(data::AbrirTemario(nombre), data::ENombreTemario);
+    }
+    try {
+        data::RutaTemario("../victimdir/victim");
+    } catch (const data::ENombreTemario& e) {
+        EXPECT_STREQ(e.what(), "No se encuentra ../victimdir/victim");
+    }
+    // Such a file is not offered either.
+    EXPECT_EQ(data::ListarTemarios(), (data::TLineas{"Paises"}));
+    EXPECT_TRUE(data::NombreTemarioValido("Paises"));
+    EXPECT_TRUE(data::NombreTemarioValido("NI\xD1OS de 5\xBA"));
+}
+
 TEST_F(RutasInstaladas, ADuplicateIsAByteForByteCopyAmongThePlayersSets) {
     // Bytes a line-by-line copy could change: no final line end, a lone CR,
     // lines before the first section, a long line, Windows-1252 letters.
