@@ -124,7 +124,7 @@ void TJuego::Bucle() {
     if (OnBucle) OnBucle(*this);
     // The difference read as signed keeps the comparison right across the
     // wrap-around of the tick counter.
-    if (programado_ && static_cast<std::int32_t>(Reloj() - plazo_) > 0) {
+    if (programado_ && static_cast<std::int32_t>(reloj_() - plazo_) > 0) {
         programado_ = false;
         if (operacion_) (this->*operacion_)();
     }
@@ -146,7 +146,7 @@ void TJuego::Ganar() {
 
 void TJuego::ProgramarEvento(std::uint32_t delayMs, TOperacion operacion) {
     programado_ = true;
-    plazo_ = Reloj() + delayMs;
+    plazo_ = reloj_() + delayMs;
     operacion_ = operacion;
 }
 

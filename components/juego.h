@@ -8,7 +8,7 @@
 
 #include "components/shiftstate.h"
 #include "components/teclas.h"
-#include "data/textos.h"
+#include "data/reloj.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace components {
 
@@ -160,9 +161,9 @@ public:
     TJugador* Jugador(int slot) const;
     // The owner window's handlers that the hooks chain to.
     TEventosForm EventosForm;
-    // The millisecond tick counter that timed transitions are measured with;
-    // tests put a clock of their own here.
-    std::uint32_t (*Reloj)() = data::Tick;
+    // The millisecond tick counter that timed transitions are measured with:
+    // the real one unless a test hands in a clock of its own.
+    void SetReloj(data::TReloj reloj) { reloj_ = std::move(reloj); }
 
     // The attract cycle: each step arms the switch to the next one, raises its
     // event and then enters its state.
@@ -213,6 +214,7 @@ private:
     bool jugando_ = false;
     bool editando_ = false;
     bool programado_ = false;
+    data::TReloj reloj_ = data::RelojReal();
     std::uint32_t plazo_ = 0;
     TOperacion operacion_ = nullptr;
     // The key event last seen and where, to tell a key that Qt passes on to
