@@ -9,7 +9,6 @@
 #include "components/shiftstate.h"
 #include "components/teclas.h"
 #include "data/reloj.h"
-#include "data/textos.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace components {
 
@@ -161,7 +161,8 @@ public:
     TJugador* Jugador(int slot) const;
     // The owner window's handlers that the hooks chain to.
     TEventosForm EventosForm;
-    // The millisecond clock timed transitions are measured with.
+    // The millisecond tick counter that timed transitions are measured with:
+    // the real one unless a test hands in a clock of its own.
     void SetReloj(data::TReloj reloj) { reloj_ = std::move(reloj); }
 
     // The attract cycle: each step arms the switch to the next one, raises its

@@ -135,9 +135,9 @@ void TStreams::LoadFromMemory(const std::vector<std::uint8_t>& archivo) {
         // a stream that decodes to anything else stops there.
         auto pareceArchivo = [tamano](const std::vector<std::uint8_t>& inicio) {
             if (!EmpiezaConFirma(inicio)) return false;
-            Lector lector(inicio.data() + sizeof kFirma, inicio.size() - sizeof kFirma);
+            Lector trozo(inicio.data() + sizeof kFirma, inicio.size() - sizeof kFirma);
             std::int32_t cuenta;
-            if (!lector.I32(cuenta)) return true; // a tiny archive: left to the full reading
+            if (!trozo.I32(cuenta)) return true; // a tiny archive: left to the full reading
             return cuenta >= 0 && std::uint64_t(cuenta) <= std::uint64_t(tamano) / kMinEntrada;
         };
         try {

@@ -6,16 +6,19 @@
 #include "data/textos.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bonus {
 
-TFuentePalabras::TFuentePalabras(data::TDalIniFile& temario, std::uint8_t convertir, TLectura lectura)
-    : convertir_(convertir), inicio_(data::Tick()) {
+TFuentePalabras::TFuentePalabras(data::TDalIniFile& temario, std::uint8_t convertir, TLectura lectura,
+                                 data::TReloj reloj)
+    : convertir_(convertir), reloj_(std::move(reloj)), inicio_(reloj_()) {
     Leer(temario, lectura);
 }
 
-TFuentePalabras::TFuentePalabras(const std::string& temario, std::uint8_t convertir, TLectura lectura)
-    : convertir_(convertir), inicio_(data::Tick()) {
+TFuentePalabras::TFuentePalabras(const std::string& temario, std::uint8_t convertir, TLectura lectura,
+                                 data::TReloj reloj)
+    : convertir_(convertir), reloj_(std::move(reloj)), inicio_(reloj_()) {
     data::TTemarioAbierto abierto = data::AbrirTemario(temario);
     Leer(*abierto.Ini, lectura);
 }
@@ -65,7 +68,7 @@ std::optional<TPalabraElegida> TFuentePalabras::Sortear(const TFiltroEnCategoria
     // Drawing only while some word passes keeps the draw from running in vain;
     // the deadline still bounds a topic set where such words are very rare.
     if (!Alguna(filtro)) return std::nullopt;
-    while (data::Tick() - inicio_ <= kPlazo) {
+    while (reloj_() - inicio_ <= kPlazo) {
         const TCategoria& c = categorias_[static_cast<std::size_t>(data::Random(Categorias()))];
         const std::string& p = c.Palabras[static_cast<std::size_t>(data::Random(static_cast<int>(c.Palabras.size())))];
         if (filtro(p, c.Nombre)) return Elegida(c, p);
@@ -77,7 +80,7 @@ std::optional<TPalabraElegida> TFuentePalabras::SortearEn(int categoria, const T
     if (categoria < 0 || categoria >= Categorias()) return std::nullopt;
     const TCategoria& c = categorias_[static_cast<std::size_t>(categoria)];
     if (std::none_of(c.Palabras.begin(), c.Palabras.end(), filtro)) return std::nullopt;
-    while (data::Tick() - inicio_ <= kPlazo) {
+    while (reloj_() - inicio_ <= kPlazo) {
         const std::string& p = c.Palabras[static_cast<std::size_t>(data::Random(static_cast<int>(c.Palabras.size())))];
         if (filtro(p)) return Elegida(c, p);
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/dalini.h"
+#include "data/reloj.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,10 +40,12 @@ public:
     // Reads every category of the topic set once. Categories without a word
     // (empty, or holding only the placeholder line of a new category) are left
     // out, so a draw never lands on an empty list. convertir: the topic set's
-    // letter-case option.
-    TFuentePalabras(data::TDalIniFile& temario, std::uint8_t convertir, TLectura lectura = TLectura::TrasIgual);
+    // letter-case option. reloj: what the time for drawing is measured with.
+    TFuentePalabras(data::TDalIniFile& temario, std::uint8_t convertir, TLectura lectura = TLectura::TrasIgual,
+                    data::TReloj reloj = data::RelojReal());
     // The topic set of that name in the program folder.
-    TFuentePalabras(const std::string& temario, std::uint8_t convertir, TLectura lectura = TLectura::TrasIgual);
+    TFuentePalabras(const std::string& temario, std::uint8_t convertir, TLectura lectura = TLectura::TrasIgual,
+                    data::TReloj reloj = data::RelojReal());
 
     // Draws until a word passes filtro, which sees the word before its letter
     // case is applied. Nothing when no word of the topic set passes, or when
@@ -73,6 +76,7 @@ private:
 
     std::vector<TCategoria> categorias_;
     std::uint8_t convertir_;
+    data::TReloj reloj_;
     std::uint32_t inicio_;
 };
 

@@ -14,6 +14,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace bonus {
 
@@ -80,6 +82,14 @@ void TfmSubjuego::Anunciar(const QString& texto) {
     avisos_->setAccessibleDescription(texto);
     QAccessibleEvent evento(avisos_, QAccessible::Alert);
     QAccessible::updateAccessibility(&evento);
+}
+
+void TfmSubjuego::Pausa(int ms) const {
+    // The caller's thread sleeps: no event is handled meanwhile.
+    if (pausa_)
+        pausa_(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 std::vector<QWidget*> TfmSubjuego::Paradas() const {

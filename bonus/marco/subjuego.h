@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bonus {
@@ -55,6 +56,10 @@ public:
     void reject() override;
     // "Ayuda": the game's help page.
     void AbrirAyuda();
+    // How the window holds still for a moment, taking no input: a real wait
+    // of that many milliseconds unless a test puts its own here.
+    using TPausa = std::function<void(int ms)>;
+    void SetPausa(TPausa pausa) { pausa_ = std::move(pausa); }
 
     // Where the keys' cursor is on the board: the grid and its cell; no grid
     // while the board takes no keys.
@@ -87,6 +92,7 @@ protected:
     static void Nombrar(QWidget* area, const QString& nombre);
     // Says an event of the game to assistive technology.
     void Anunciar(const QString& texto);
+    void Pausa(int ms) const;
 
     const TContextoSubjuego& Contexto() const { return contexto_; }
     const TAvisos& Avisos() const { return contexto_.Avisos; }
@@ -122,6 +128,7 @@ private:
     std::vector<TBoton> botonesMarco_; // "Ayuda" and "Volver a la Sopa", after the game's
     QWidget* avisos_ = nullptr;    // carries the announcements
     bool tecladoVisible_ = false;
+    TPausa pausa_;
 };
 
 // The frame of the keys' cursor: a dark line with a light edge, which reads

@@ -7,9 +7,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include <chrono>
-#include <thread>
-
 namespace bonus {
 
 using components::DeAnsi;
@@ -71,7 +68,7 @@ void TfmPares::Pulsar(int columna, int fila) {
         // takes nothing meanwhile.
         repaint();
         const QString palabra = DeAnsi(juego_.Palabra(columna, fila));
-        std::this_thread::sleep_for(std::chrono::milliseconds(kPausaPar));
+        Pausa(kPausaPar);
         juego_.Retirar();
         Anunciar(TextoQt(_("Par encontrado: %s")).replace(QStringLiteral("%s"), palabra));
     } else if (jugada == TParejas::kDestapada) {

@@ -79,10 +79,12 @@ TfmMem::TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabr
     AgregarBoton(btn_, [this] { Accion(); });
 
     reloj_.setInterval(1000);
-    connect(&reloj_, &QTimer::timeout, this, [this] {
-        juego_.PasoReloj();
-        Sincronizar();
-    });
+    connect(&reloj_, &QTimer::timeout, this, &TfmMem::PasoReloj);
+    Sincronizar();
+}
+
+void TfmMem::PasoReloj() {
+    juego_.PasoReloj();
     Sincronizar();
 }
 

@@ -27,6 +27,10 @@ public:
     TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabras, std::uint16_t premio, bool apertura);
 
     const TMemoria& Juego() const { return juego_; }
+    // One second of the memorising clock: what its timer runs every second.
+    void PasoReloj();
+    // The clock runs only while memorising.
+    bool RelojEnMarcha() const { return reloj_.isActive(); }
     bool Apertura() const { return apertura_; }
     bool Terminado() const override { return juego_.Terminado(); }
 

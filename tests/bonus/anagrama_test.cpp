@@ -173,7 +173,7 @@ TEST_F(Anagrama, ThreeWordsOfThreeCategories) {
     // Two categories only hold suitable words: not enough.
     Temario("[ANIMALES]\r\nELEFANTES\r\nHIPOPOTAMO\r\n[FRUTAS]\r\nFRAMBUESA\r\nGATO\r\n[PAISES]\r\nPERU\r\nOSO PARDO\r\n");
     try {
-        TAnagrama::Elegir(bonus::TFuentePalabras("Prueba", 0));
+        TAnagrama::Elegir(Fuente(0));
         ADD_FAILURE() << "two categories should not do";
     } catch (const bonus::ESinPalabras& e) {
         EXPECT_STREQ(e.what(), "No se encuentran palabras apropiadas para ordenar");
@@ -181,7 +181,7 @@ TEST_F(Anagrama, ThreeWordsOfThreeCategories) {
     Temario("[ANIMALES]\r\nELEFANTES\r\nHIPOPOTAMO\r\n[FRUTAS]\r\nFRAMBUESA\r\n[PAISES]\r\nuno=Argentina\r\n");
     for (std::uint32_t semilla = 1; semilla <= 20; ++semilla) {
         data::RandSeed(semilla);
-        const TAnagrama::TPalabras p = TAnagrama::Elegir(bonus::TFuentePalabras("Prueba", 2));
+        const TAnagrama::TPalabras p = TAnagrama::Elegir(Fuente(2));
         std::set<std::string> categorias;
         for (const auto& e : p) categorias.insert(e.Categoria);
         EXPECT_EQ(categorias.size(), 3u);

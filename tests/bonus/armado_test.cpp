@@ -178,14 +178,14 @@ TEST_F(Armado, TheGameEndsWhenTheSpaceBarCouldPlaceTheNextWordNowhere) {
 TEST_F(Armado, AHundredShortLinesWithoutBlanksComeRound) {
     Temario("[ANIMALES]\r\nGato\r\nOSO PANDA\r\nHIPOPOTAMOSS\r\n[SIGLAS]\r\nONU=ok\r\n");
     const std::vector<std::string> cola =
-        TArmado::Elegir(bonus::TFuentePalabras("Prueba", 2, bonus::TFuentePalabras::TLectura::LineaEntera));
+        TArmado::Elegir(Fuente(2, bonus::TFuentePalabras::TLectura::LineaEntera));
     ASSERT_EQ(cola.size(), 100u);
     for (const std::string& p : cola) EXPECT_TRUE(p == "GATO" || p == "ONU=OK") << p;
 
     for (const char* categorias : {"[ANIMALES]\r\nOSO PANDA\r\nHIPOPOTAMOSS\r\n", "[_Notas]\r\nGATO\r\n"}) {
         Temario(categorias);
         try {
-            TArmado::Elegir(bonus::TFuentePalabras("Prueba", 0, bonus::TFuentePalabras::TLectura::LineaEntera));
+            TArmado::Elegir(Fuente(0, bonus::TFuentePalabras::TLectura::LineaEntera));
             ADD_FAILURE() << categorias;
         } catch (const bonus::ESinPalabras& e) {
             EXPECT_STREQ(e.what(), "No se encuentran palabras apropiadas para armar la sopa");

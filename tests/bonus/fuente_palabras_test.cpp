@@ -21,7 +21,7 @@ TEST_F(FuentePalabras, TakesTheTextAfterTheFirstEqualsSignAndSkipsWhatIsNoWord) 
             "[NUEVA]\r\n =1\r\n"        // a new category's placeholder only
             "[SIGLAS]\r\nONU=Naciones Unidas=ONU\r\nvacio=\r\n"
             "[_Notas]\r\nNOTA\r\n");
-    const TFuentePalabras fuente("Prueba", 0);
+    const TFuentePalabras fuente = Fuente(0);
     EXPECT_EQ(fuente.Categorias(), 1);
     for (int i = 0; i < 20; ++i) {
         const auto p = fuente.Sortear(Todas);
@@ -36,19 +36,31 @@ TEST_F(FuentePalabras, NothingToDrawFromGivesNothingAtOnce) {
     for (const std::string& categorias :
          {std::string(), std::string("[_Notas]\r\nNOTA\r\n"), std::string("[NUEVA]\r\n =1\r\n[OTRA]\r\n")}) {
         Temario(categorias);
-        const TFuentePalabras fuente("Prueba", 0);
+        const TFuentePalabras fuente = Fuente(0);
         EXPECT_EQ(fuente.Categorias(), 0);
         EXPECT_FALSE(fuente.Sortear(Todas));
     }
     Temario("[ANIMALES]\r\nGATO\r\nPERRO\r\n");
-    EXPECT_FALSE(TFuentePalabras("Prueba", 0).Sortear([](const std::string& w) { return w.size() > 5; }));
+    EXPECT_FALSE(Fuente(0).Sortear([](const std::string& w) { return w.size() > 5; }));
     // A topic set that is not there has no words either.
     EXPECT_FALSE(TFuentePalabras("Falta", 0).Sortear(Todas));
 }
 
+TEST_F(FuentePalabras, DrawingStopsOnceTheSecondFromTheSourcesCreationIsOver) {
+    Temario("[ANIMALES]\r\nGATO\r\n");
+    ahora = 0xFFFFFF00u; // the second runs across the clock's wrap-around
+    const TFuentePalabras fuente = Fuente(0);
+    ahora += TFuentePalabras::kPlazo;
+    EXPECT_TRUE(fuente.Sortear(Todas));
+    EXPECT_TRUE(fuente.SortearEn(0, Todas));
+    ++ahora;
+    EXPECT_FALSE(fuente.Sortear(Todas));
+    EXPECT_FALSE(fuente.SortearEn(0, Todas));
+}
+
 TEST_F(FuentePalabras, AppliesTheLetterCaseAfterTheFilter) {
     Temario("[ANIMALES]\r\nGato Montes\r\n");
-    const TFuentePalabras fuente("Prueba", 2);
+    const TFuentePalabras fuente = Fuente(2);
     const auto p = fuente.Sortear([](const std::string& w) { return w == "Gato Montes"; });
     ASSERT_TRUE(p);
     EXPECT_EQ(p->Palabra, "GATO MONTES");
@@ -56,7 +68,7 @@ TEST_F(FuentePalabras, AppliesTheLetterCaseAfterTheFilter) {
 
 TEST_F(FuentePalabras, EveryCategoryAsLikelyWhateverItsSize) {
     Temario("[UNA]\r\nSOLA\r\n[MUCHAS]\r\nA1\r\nA2\r\nA3\r\nA4\r\nA5\r\nA6\r\nA7\r\nA8\r\nA9\r\n");
-    const TFuentePalabras fuente("Prueba", 0);
+    const TFuentePalabras fuente = Fuente(0);
     std::map<std::string, int> veces;
     for (int i = 0; i < 2000; ++i) ++veces[fuente.Sortear(Todas)->Categoria];
     EXPECT_NEAR(veces["UNA"], 1000, 150);
@@ -73,13 +85,13 @@ TEST_F(FuentePalabras, GuessTheWordTakesOnlyPlainLettersSixToThirteen) {
 
     Temario("[ANIMALES]\r\nGATO\r\nOSO PANDA\r\n\xD1" "ANDUES\r\n");
     try {
-        bonus::TAdivinanza::Elegir(TFuentePalabras("Prueba", 0));
+        bonus::TAdivinanza::Elegir(Fuente(0));
         ADD_FAILURE() << "no word should fit";
     } catch (const bonus::ESinPalabras& e) {
         EXPECT_STREQ(e.what(), "No se encuentran palabras apropiadas para adivinar");
     }
     Temario("[ANIMALES]\r\nGATO\r\nOSO PANDA\r\n[AVES]\r\n =1\r\nGaviota\r\n");
-    const auto p = bonus::TAdivinanza::Elegir(TFuentePalabras("Prueba", 1));
+    const auto p = bonus::TAdivinanza::Elegir(Fuente(1));
     EXPECT_EQ(p.Palabra, "gaviota");
     EXPECT_EQ(p.Categoria, "AVES");
 }
@@ -91,13 +103,13 @@ TEST_F(FuentePalabras, RememberTheListTakesTwentyDifferentWordsWithoutBlanks) {
     Temario(lineas);
     // P0 and p0 are one word: 19 different words are too few.
     try {
-        bonus::TMemoria::Elegir(TFuentePalabras("Prueba", 0));
+        bonus::TMemoria::Elegir(Fuente(0));
         ADD_FAILURE() << "19 words should not do";
     } catch (const bonus::ESinPalabras& e) {
         EXPECT_STREQ(e.what(), "No se encuentran suficientes palabras para recordar");
     }
     Temario(lineas + "EXTRA\r\n");
-    const bonus::TMemoria::TLista lista = bonus::TMemoria::Elegir(TFuentePalabras("Prueba", 0));
+    const bonus::TMemoria::TLista lista = bonus::TMemoria::Elegir(Fuente(0));
     std::set<std::string> distintas;
     for (const std::string& w : lista) {
         EXPECT_EQ(w.find(' '), std::string::npos) << w;

@@ -155,7 +155,7 @@ TEST_F(Parejas, TheBoardHoldsFourteenPairsOfOneCategorysShortLinesAsTheyAre) {
     for (std::uint32_t semilla = 1; semilla <= 40; ++semilla) {
         data::RandSeed(semilla);
         const TParejas::TEleccion e =
-            TParejas::Elegir(bonus::TFuentePalabras("Prueba", 1, bonus::TFuentePalabras::TLectura::LineaEntera));
+            TParejas::Elegir(Fuente(1, bonus::TFuentePalabras::TLectura::LineaEntera));
         ++categorias[e.Categoria];
         std::map<std::string, int> veces;
         for (const auto& columna : e.Tablero)
@@ -181,7 +181,7 @@ TEST_F(Parejas, WithoutShortLinesThereIsNoBoard) {
     for (const char* categorias : {"[SIN]\r\nDEMASIADO LARGA\r\nELEFANTE AFRICANO\r\n", "[_Notas]\r\nUNO\r\n", ""}) {
         Temario(categorias);
         try {
-            TParejas::Elegir(bonus::TFuentePalabras("Prueba", 0, bonus::TFuentePalabras::TLectura::LineaEntera));
+            TParejas::Elegir(Fuente(0, bonus::TFuentePalabras::TLectura::LineaEntera));
             ADD_FAILURE() << categorias;
         } catch (const bonus::ESinPalabras& e) {
             EXPECT_STREQ(e.what(), "No se encuentran palabras apropiadas para formar pares");

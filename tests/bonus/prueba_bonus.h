@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bonus/marco/contexto.h"
+#include "bonus/marco/fuente_palabras.h"
 #include "components/paintgrid.h"
 #include "data/azar.h"
 #include "data/cifrado.h"
@@ -71,8 +72,15 @@ protected:
     void Temario(const std::string& categorias) {
         carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nTamanoSopa=8\r\n" + categorias);
     }
+    // The words of that topic set, drawn on the test's clock: however slow the
+    // machine, the time for drawing runs out only when the test moves it on.
+    using TLectura = bonus::TFuentePalabras::TLectura;
+    bonus::TFuentePalabras Fuente(std::uint8_t convertir, TLectura lectura = TLectura::TrasIgual) const {
+        return bonus::TFuentePalabras("Prueba", convertir, lectura, [this] { return ahora; });
+    }
 
     CarpetaTemporal carpeta;
+    std::uint32_t ahora = 0; // the clock of Fuente
     std::unique_ptr<components::TMultiBitmap> tecla, teclaX;
     bonus::TContextoSubjuego contexto;
     std::vector<int> sonidos;

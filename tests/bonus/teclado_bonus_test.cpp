@@ -202,6 +202,7 @@ TEST_F(TecladoBonus, APerfectGameOfPairsByKeysEndsAsByTheMouse) {
     for (std::size_t c = 0; c < TParejas::kColumnas; ++c)
         for (std::size_t f = 0; f < TParejas::kFilas; ++f) t[c][f] = std::string(1, char('A' + (c % 2) * 7 + f));
     bonus::TfmPares w(contexto, TParejas::TEleccion{t, "LETRAS"}, 150000, false);
+    w.SetPausa([](int) {}); // a pair found shows for no time at all
     w.show();
     Teclas(w, Qt::Key_Return); // shows the cursor on the top left tile
     Teclas(w, Qt::Key_Down, TParejas::kFilas - 1);

@@ -3,7 +3,8 @@
 
 #include "bonus/pares/fmpares.h"
 
-#include <QElapsedTimer>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -12,6 +13,7 @@ using bonus::TParejas;
 
 class VentanaPares : public PruebaBonus {
 protected:
+    std::vector<int> pausas; // of the windows opened here, in milliseconds
     // Columns 0 and 2 hold A to G from the top, columns 1 and 3 H to N.
     static TParejas::TTablero Ordenado() {
         TParejas::TTablero t;
@@ -22,6 +24,7 @@ protected:
     std::unique_ptr<TfmPares> Abrir(const TParejas::TTablero& t = Ordenado(), std::int32_t premio = 150000,
                                     bool apertura = false) {
         auto w = std::make_unique<TfmPares>(contexto, TParejas::TEleccion{t, "LETRAS"}, premio, apertura);
+        w->SetPausa([this](int ms) { pausas.push_back(ms); });
         w->show();
         return w;
     }
@@ -46,6 +49,7 @@ TEST_F(VentanaPares, APerfectGameEndsAtTheStartPlusFourteenPairRewards) {
         ClicFicha(*w, columna + 2, fila);
     }
     EXPECT_EQ(w->Juego().Pares(), 0);
+    EXPECT_EQ(pausas, std::vector<int>(TParejas::kPares, TfmPares::kPausaPar));
     EXPECT_TRUE(w->Terminado());
     EXPECT_EQ(puntos, 150000 + 14 * 9000);
     // Any click on the board leaves a finished game, with no question.
@@ -61,10 +65,18 @@ TEST_F(VentanaPares, AWrongClickCostsAndAPairIsShownBeforeItLeaves) {
     ClicFicha(*w, 1, 0); // H
     EXPECT_EQ(w->Juego().Premio(), 148000);
     EXPECT_EQ(w->Juego().Primera(), (TParejas::TCasilla{1, 0}));
-    QElapsedTimer reloj;
-    reloj.start();
+    EXPECT_TRUE(pausas.empty());
+    // During the pause both tiles of the pair show, still on the board.
+    std::string durante;
+    w->SetPausa([&](int ms) {
+        pausas.push_back(ms);
+        durante = Columna(*w, 1) + " " + Columna(*w, 3);
+        EXPECT_TRUE(w->Juego().Destapada(1, 0));
+        EXPECT_TRUE(w->Juego().Destapada(3, 0));
+    });
     ClicFicha(*w, 3, 0); // the other H
-    EXPECT_GE(reloj.elapsed(), TfmPares::kPausaPar);
+    EXPECT_EQ(pausas, std::vector<int>{TfmPares::kPausaPar});
+    EXPECT_EQ(durante, "HIJKLMN HIJKLMN");
     EXPECT_EQ(w->Juego().Premio(), 158000);
     EXPECT_EQ(Columna(*w, 1), ".IJKLMN");
     EXPECT_EQ(Columna(*w, 3), ".IJKLMN");

@@ -190,15 +190,35 @@ TEST_F(VentanaRecordar, TheListTakesDragsOnlyWhileOrdering) {
     EXPECT_EQ(w->Juego().Lista()[2], antes[13]);
 }
 
+// The seconds are stepped by hand. The window's own timer never fires here:
+// these tests hand no control to the event loop while it runs.
 TEST_F(VentanaRecordar, TheClockCountsTheSecondsOfMemorising) {
     auto w = Abrir();
+    EXPECT_FALSE(w->RelojEnMarcha());
     Clic(*w, "btn");
-    QTest::qWait(1150);
+    EXPECT_TRUE(w->RelojEnMarcha());
+    w->PasoReloj();
     EXPECT_EQ(w->Juego().Segundos(), TMemoria::kSegundos - 1);
     Clic(*w, "btn"); // 14 seconds left
     EXPECT_EQ(w->Juego().Premio(), 3000 + 14 * 300);
-    QTest::qWait(1150);
     EXPECT_EQ(w->Juego().Segundos(), 0);
+    EXPECT_FALSE(w->RelojEnMarcha());
+    w->PasoReloj(); // a stray second once ordering counts nothing
+    EXPECT_EQ(w->Juego().Segundos(), 0);
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
+}
+
+TEST_F(VentanaRecordar, TheLastSecondStopsTheClockAndOpensTheList) {
+    auto w = Abrir();
+    Clic(*w, "btn");
+    for (int s = 1; s < TMemoria::kSegundos; ++s) w->PasoReloj();
+    EXPECT_EQ(w->Juego().Segundos(), 1);
+    EXPECT_TRUE(w->RelojEnMarcha());
+    EXPECT_FALSE(Area(*w, "pg")->isEnabled());
+    w->PasoReloj();
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
+    EXPECT_FALSE(w->RelojEnMarcha());
+    EXPECT_TRUE(Area(*w, "pg")->isEnabled());
 }
 
 TEST_F(VentanaRecordar, LeavingBeforeHandingInAsksAndAddsNothing) {

@@ -33,6 +33,7 @@ std::string Texto(TEstadoJuego e) {
 
 class JuegoCiclo : public ::testing::Test {
 protected:
+    std::uint32_t ahora = 0; // the clock of the tests that hand one in
     TJuego jg;
     std::vector<std::string> cambios;
 
@@ -67,14 +68,28 @@ TEST_F(JuegoCiclo, GoesRoundWithUnassignedStepsLastingOneTick) {
 }
 
 TEST_F(JuegoCiclo, AStepLastsItsDurationInSeconds) {
+    // The timer ticks for real; only the clock the ticks read is the test's.
+    ahora = 5000;
+    jg.SetReloj([this] { return ahora; });
+    int bucles = 0;
+    jg.OnBucle = [&](TJuego&) { ++bucles; };
     jg.OnPresentacion = [](TJuego&) {};
-    jg.DuracionPresentacion = 1;
+    jg.DuracionPresentacion = 2;
     jg.Presentacion();
-    const std::uint32_t inicio = data::Tick();
     jg.SetActivo(true);
-    ASSERT_TRUE(Esperar([&] { return jg.Estado() == tejMenu; }));
-    EXPECT_GE(data::Tick() - inicio, 1000u);
-    EXPECT_LT(data::Tick() - inicio, 2500u);
+    const auto tictac = [&] {
+        const int antes = bucles;
+        return Esperar([&] { return bucles > antes; });
+    };
+    for (const std::uint32_t t : {5000u, 6000u, 6999u, 7000u}) {
+        ahora = t;
+        ASSERT_TRUE(tictac());
+        EXPECT_EQ(jg.Estado(), tejPresentacion) << "at " << t;
+    }
+    ahora = 7001;
+    ASSERT_TRUE(tictac());
+    jg.SetActivo(false);
+    EXPECT_EQ(cambios, (std::vector<std::string>{"Iniciando>Presentacion", "Presentacion>Menu"}));
 }
 
 TEST_F(JuegoCiclo, PlayingLeavesTheCycle) {
@@ -158,15 +173,13 @@ TEST_F(JuegoCiclo, ActivoAndTheTimerInterval) {
 
 // ---- Timed transitions, on a clock of the test's own -------------------------
 
-std::uint32_t gReloj = 0;
-std::uint32_t RelojDePrueba() { return gReloj; }
-
 class JuegoPlazos : public ::testing::Test {
 protected:
+    std::uint32_t ahora = 0;
     TJuego jg;
     int highScores = 0;
     void SetUp() override {
-        jg.SetReloj(RelojDePrueba);
+        jg.SetReloj([this] { return ahora; });
         jg.OnHighScore = [this](TJuego&) { ++highScores; };
     }
 };
@@ -188,9 +201,9 @@ TEST_F(JuegoPlazos, TheTransitionRunsAtTheFirstTickPastItsDeadline) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.ahora) + "+" + std::to_string(c.delay) + " at " + std::to_string(c.tick));
         highScores = 0;
-        gReloj = c.ahora;
+        ahora = c.ahora;
         jg.ProgramarEvento(c.delay, &TJuego::HighScore);
-        gReloj = c.tick;
+        ahora = c.tick;
         jg.Bucle();
         EXPECT_EQ(highScores, c.corre ? 1 : 0);
     }
@@ -199,32 +212,32 @@ TEST_F(JuegoPlazos, TheTransitionRunsAtTheFirstTickPastItsDeadline) {
 TEST_F(JuegoPlazos, ArmingReplacesThePendingTransition) {
     int menus = 0;
     jg.OnMenu = [&](TJuego&) { ++menus; };
-    gReloj = 0;
+    ahora = 0;
     jg.ProgramarEvento(10, &TJuego::Menu);
     jg.ProgramarEvento(100, &TJuego::HighScore);
-    gReloj = 50;
+    ahora = 50;
     jg.Bucle();
     EXPECT_EQ(menus, 0);
-    gReloj = 101;
+    ahora = 101;
     jg.Bucle();
     EXPECT_EQ(highScores, 1);
     EXPECT_EQ(menus, 0);
 }
 
 TEST_F(JuegoPlazos, StepsArmBeforeTheirEventSoTheEventCanReplaceTheSwitch) {
-    gReloj = 0;
+    ahora = 0;
     jg.OnPresentacion = [](TJuego& j) { j.ProgramarEvento(500, &TJuego::HighScore); };
     jg.DuracionPresentacion = 18;
     jg.Presentacion();
-    gReloj = 501;
+    ahora = 501;
     jg.Bucle();
     EXPECT_EQ(highScores, 1);
     // An unassigned step lasts 10 ms whatever its duration.
     jg.OnHighScore = nullptr;
     jg.DuracionHighScore = 16;
-    gReloj = 1000;
+    ahora = 1000;
     jg.HighScore();
-    gReloj = 1011;
+    ahora = 1011;
     jg.Bucle();
     EXPECT_EQ(jg.Estado(), tejPresentacion);
 }

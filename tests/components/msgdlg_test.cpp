@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,6 +28,20 @@ namespace {
 TColorBtn* Button(TMsgForm* form, const char* name) {
     return form->findChild<TColorBtn*>(QString::fromLatin1(name));
 }
+
+// Counts the message dialogs shown while it lives.
+class ShowWatch : public QObject {
+public:
+    ShowWatch() { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<TMsgForm*>(watched)) ++count;
+        return false;
+    }
+};
 
 QStringList ButtonNames(TMsgForm* form) {
     QStringList names;
@@ -171,13 +184,14 @@ TEST_F(MsgBoxTest, HelpButtonAsksForHelpAndStaysOpen) {
         file = f;
         context = c;
     });
-    WhenShown([](TMsgForm* form) {
+    bool openAfterHelp = false;
+    WhenShown([&](TMsgForm* form) {
         Button(form, "Ayuda")->click();
-        QTimer::singleShot(50, form, [form] {
-            if (form->isVisible()) Button(form, "Aceptar")->click();
-        });
+        openAfterHelp = form->isVisible();
+        Button(form, "Aceptar")->click();
     });
     EXPECT_EQ(box.Execute(), 1);
+    EXPECT_TRUE(openAfterHelp);
     EXPECT_EQ(file, QStringLiteral("zendra.chm"));
     EXPECT_EQ(context, 42);
 }
@@ -187,6 +201,7 @@ TEST_F(MsgBoxTest, HelpButtonAsksForHelpAndStaysOpen) {
 TEST_F(MsgBoxTest, TickedBoxRemembersTheAnswerInTheProgramSettingsFile) {
     box.SetButtons({mbYes, mbNo});
     box.SetCheckBox(true);
+    ShowWatch shows;
     WhenShown([](TMsgForm* form) {
         ASSERT_NE(form->CheckBox, nullptr);
         EXPECT_EQ(form->CheckBox->text(), QStringLiteral("No mostrar este mensaje de nuevo."));
@@ -194,6 +209,7 @@ TEST_F(MsgBoxTest, TickedBoxRemembersTheAnswerInTheProgramSettingsFile) {
         QTest::keyClick(form, Qt::Key_Escape);
     });
     EXPECT_EQ(box.Execute(), 7);
+    EXPECT_EQ(shows.count, 1);
     EXPECT_EQ(box.IniFile(), ProgramIni());
     EXPECT_EQ(box.IniSection(), QStringLiteral("DIALOG"));
     EXPECT_EQ(box.IniItem(), QStringLiteral("MsgSiNo"));
@@ -203,18 +219,12 @@ TEST_F(MsgBoxTest, TickedBoxRemembersTheAnswerInTheProgramSettingsFile) {
         EXPECT_EQ(ini.ReadInteger("DIALOG", "LastValOfMsgSiNo", 0), 7);
     }
 
-    bool shown = false;
-    WhenShown([&](TMsgForm* form) {
-        shown = true;
-        form->reject();
-    });
-    QElapsedTimer clock;
-    clock.start();
+    // Suppressed, no dialog shows at all. (Should one show, it is closed
+    // rather than left to hang the test.)
+    WhenShown([](TMsgForm* form) { form->reject(); });
     EXPECT_EQ(box.Execute(), 7);
     EXPECT_TRUE(box.Suppressed());
-    EXPECT_LT(clock.elapsed(), 200);
-    QTest::qWait(30);
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(shows.count, 1);
 }
 
 TEST_F(MsgBoxTest, UntickedBoxStoresTheAnswerButAsksAgain) {
@@ -270,21 +280,22 @@ TEST_F(MsgBoxTest, TimeOutCountsDownAndClosesWithItsResult) {
     box.SetShowCountdown(true);
     box.SetButtons({mbYes, mbNo});
     box.SetTimeOutResult(trNo);
+    // The seconds are stepped by hand, all in one call of the watch. Started
+    // first and due far sooner, the watch always runs before the box's own
+    // one-second timer, and nothing handles events in between.
     QStringList seen;
+    bool openAtOne = false;
     WhenShown([&](TMsgForm* form) {
         ASSERT_NE(form->Countdown, nullptr);
-        auto* watch = new QTimer(form);
-        QObject::connect(watch, &QTimer::timeout, [&seen, form] {
-            const QString text = form->Countdown->text();
-            if (seen.isEmpty() || seen.back() != text) seen << text;
-        });
-        watch->start(20);
+        seen << form->Countdown->text();
+        box.CountdownTick();
+        seen << form->Countdown->text();
+        openAtOne = form->isVisible();
+        box.CountdownTick(); // the last second closes it with the time-out result
     });
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(box.Execute(), 7);
-    EXPECT_GE(clock.elapsed(), 1900);
-    EXPECT_EQ(seen.mid(0, 2), QStringList({"2", "1"}));
+    EXPECT_EQ(seen, QStringList({"2", "1"}));
+    EXPECT_TRUE(openAtOne);
 }
 
 TEST_F(MsgBoxTest, WithoutATimeOutResultTheCountWrapsAndTheDialogStays) {

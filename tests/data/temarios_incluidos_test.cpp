@@ -204,8 +204,8 @@ TEST_P(TemarioIncluido, OptionsAreReadAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Incluidos, TemarioIncluido, ::testing::ValuesIn(kTemarios),
-                         [](const ::testing::TestParamInfo<TTemarioIncluido>& info) {
-                             const std::string archivo = info.param.Archivo;
+                         [](const ::testing::TestParamInfo<TTemarioIncluido>& caso) {
+                             const std::string archivo = caso.param.Archivo;
                              return archivo.substr(0, archivo.find('.'));
                          });
 

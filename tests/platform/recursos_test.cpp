@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QElapsedTimer>
-#include <QTest>
+#include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "platform/reproductor.h"
 #include "platform/riff.h"
 
 namespace {
@@ -140,22 +140,25 @@ TEST(Riff, RejectsOrTrimsDamagedImages) {
 }
 
 // Without an audio device (as on a build machine) every way of playing returns
-// at once and silently; with one, the sounds simply play.
+// at once and silently; with one, the sounds simply play. A loop never ends by
+// itself, so a play that waited for its sound would never come back from
+// PlayLoop: the test would hang until the test runner's time-out.
 TEST(TWave, PlayingNeverBlocks) {
     platform::TWave wave;
     const Bytes w = Wave(1, 8000, 8, 8000); // one second
     wave.Write(w.data(), w.size());
     platform::TWave vacio;
-    QElapsedTimer reloj;
-    reloj.start();
+    const platform::Reproductor& reproductor = platform::Reproductor::Instancia();
     wave.Play(platform::kSndAsync);
     wave.Play(platform::kSndAsync | platform::kSndNoStop);
     wave.PlayLoop();
-    QTest::qWait(100);
+    QCoreApplication::processEvents(); // the player's state changes are handled
     vacio.Play(platform::kSndAsync); // only stops the loop
+    EXPECT_FALSE(reproductor.Sonando());
     wave.Play(platform::kSndAsync | platform::kSndLoop);
     wave.Play(platform::kSndAsync);
-    EXPECT_LT(reloj.elapsed(), 900);
+    vacio.Play(platform::kSndAsync);
+    EXPECT_FALSE(reproductor.Sonando());
 }
 
 } // namespace
