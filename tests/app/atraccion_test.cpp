@@ -240,9 +240,9 @@ TEST_F(Pantallas, LaTablaCabeEnCadaVentana) {
     for (int i = 0; i < 15; ++i) tabla.AddScore("WWWWWWWWWWWWWWWWWWWW (20x20)", 9999999 - i, 2);
     for (const QSize v : kVentanas) {
         SCOPED_TRACE(testing::Message() << v.width() << "x" << v.height());
-        QImage b(v, QImage::Format_RGB32);
+        QImage lienzo(v, QImage::Format_RGB32);
         app::TPantallas pantallas(fondo, pausa, capa, marca);
-        pantallas.PrepararHighScore(b, tabla, 3);
+        pantallas.PrepararHighScore(lienzo, tabla, 3);
         // The title, then the rows: one in the first set, fourteen in the second.
         std::map<int, std::vector<const components::TAnimLetra*>> filas;
         int finTitulo = 0;

@@ -75,7 +75,10 @@ TEST_F(DibujoJuego, CaminosTachaduraGaugeYCabecera) {
     // towards the last letter; the unfound and the hidden word are not drawn.
     const std::size_t n = encontrada.Celdas.size();
     EXPECT_EQ(Color(s, encontrada, 0), kRojo);
-    EXPECT_EQ(Color(s, encontrada, n - 2), kRojo);
+    // The last segment is two pixels wide: red right around its middle.
+    EXPECT_GT(Contar(f, QRect(Entre(s, encontrada.Celdas[n - 2], encontrada.Celdas[n - 1]) - QPoint(2, 2), QSize(5, 5)),
+                     kRojo),
+              0);
     EXPECT_EQ(Color(s, pendiente, 0), kGris);
     EXPECT_EQ(Color(s, oculta, 0), kGris);
     const QRect primera = s.Tablero()->CellBounds(encontrada.Celdas[0]) | s.Tablero()->CellBounds(encontrada.Celdas[1]);
@@ -88,7 +91,9 @@ TEST_F(DibujoJuego, CaminosTachaduraGaugeYCabecera) {
         const bool cerca = std::any_of(encontrada.Celdas.begin(), encontrada.Celdas.end(), [&](TCelda p) {
             return std::abs(p / lado - c / lado) <= 1 && std::abs(p % lado - c % lado) <= 1;
         });
-        if (!cerca) EXPECT_EQ(Contar(f, s.Tablero()->CellBounds(static_cast<TCelda>(c)), kRojo), 0) << "cell " << c;
+        if (!cerca) {
+            EXPECT_EQ(Contar(f, s.Tablero()->CellBounds(static_cast<TCelda>(c)), kRojo), 0) << "cell " << c;
+        }
     }
 
     // The found entry is struck in red; the unfound one is not.

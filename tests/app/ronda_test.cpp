@@ -57,7 +57,9 @@ TEST_F(Ronda, SeJuegaEnteraConElMouse) {
         EXPECT_LE(ganados, static_cast<int>(e.Texto.size()) * factor + 4) << e.Texto;
         EXPECT_EQ(s.Ronda().Terminada(), i + 1 == sopa.Colocadas);
         // The found word's letters fly to the list, but not the last one's.
-        if (i + 1 < sopa.Colocadas) EXPECT_FALSE(s.Animacion().Done) << e.Texto;
+        if (i + 1 < sopa.Colocadas) {
+            EXPECT_FALSE(s.Animacion().Done) << e.Texto;
+        }
     }
     EXPECT_EQ(sopa.Encontradas, sopa.Colocadas);
     EXPECT_FALSE(s.Motor().Jugando());
