@@ -145,8 +145,10 @@ private:
     }
 
     void NuevaRonda() {
-        // An empty table takes every score, so each round ends in a name.
-        if (s_.Records() && s_.Records()->Count() > 0) {
+        // Emptied, the table holds scores of 1 to 15, which every round with
+        // points beats: so each such round ends in a name.
+        const components::THighScore* tabla = s_.Records();
+        if (tabla && tabla->Count() > 0 && tabla->Entry(tabla->Count() - 1).Score > 15) {
             vaciando_ = true;
             QTest::keyClick(&w_, Qt::Key_F9);
             return;
