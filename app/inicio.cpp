@@ -99,7 +99,7 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, data::TReloj reloj, QW
 
     // 7. Placement.
     data::TColocacion c{y(), x(), width(), height(), data::kVentanaNormal};
-    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
     if (data::LeerColocacion(data::ArchivoIni(), kNombreVentana, c, pantalla.width(), pantalla.height())) {
         move(pantalla.x() + (pantalla.width() - width()) / 2, pantalla.y() + (pantalla.height() - height()) / 2);
     } else {
@@ -313,10 +313,15 @@ void TfmPrincipal::CargarTemario() {
     setWindowTitle(DeAnsi(TemarioActual) + QStringLiteral(" - ") + TituloUnaLinea);
     if (ronda_.Opciones().Fondo != FondoCargado) CargarFondo();
 
+    // A table never played gets the default entries, in memory only: nothing
+    // is written until a record is stored, so a table that cannot be written
+    // (a read-only file, a full disk) never keeps the game from starting.
     HighScore = std::make_unique<components::THighScore>(data::RutaRecords(TemarioActual), 15);
     if (HighScore->Count() == 0) {
         const std::string nombre = "Sopa de Letras";
-        for (int i = 0; i < 15; ++i) HighScore->AddScore(nombre.substr(0, i), (i + 1) * 10000, i % 3);
+        std::vector<components::THighScoreEntry> inicial;
+        for (int i = 0; i < 15; ++i) inicial.push_back({(i + 1) * 10000, nombre.substr(0, static_cast<std::size_t>(i)), i % 3});
+        HighScore->Sembrar(inicial);
     }
 }
 

@@ -23,6 +23,17 @@ std::int32_t LeerEntero(const unsigned char* p) {
     return static_cast<std::int32_t>(u);
 }
 
+// Bytes that draw as nothing or as a box: control bytes, and those
+// Windows-1252 leaves undefined.
+bool Invisible(unsigned char c) {
+    return c < 32 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+void OrdenarMejorPrimero(std::vector<THighScoreEntry>& entradas, std::size_t cuantas) {
+    std::stable_sort(entradas.begin(), entradas.begin() + static_cast<std::ptrdiff_t>(cuantas),
+                     [](const THighScoreEntry& a, const THighScoreEntry& b) { return a.Score > b.Score; });
+}
+
 
 } // namespace
 
@@ -49,12 +60,29 @@ THighScoreEntry THighScoreEntry::FromBytes(const unsigned char* bytes) {
 THighScore::THighScore(std::string fileName, std::uint8_t capacity)
     : fileName_(std::move(fileName)), entries_(capacity) {
     std::string contenido;
-    if (!data::LeerArchivo(fileName_, contenido)) return; // no file yet: an empty table
+    // No file yet: an empty table.
+    if (!data::LeerArchivo(fileName_, contenido, std::size_t{capacity} * THighScoreEntry::kBytes)) return;
     // A trailing piece shorter than an entry is not an entry.
     const auto* bytes = reinterpret_cast<const unsigned char*>(contenido.data());
     for (std::size_t p = 0; count_ < capacity && p + THighScoreEntry::kBytes <= contenido.size();
-         p += THighScoreEntry::kBytes)
-        entries_[count_++] = THighScoreEntry::FromBytes(bytes + p);
+         p += THighScoreEntry::kBytes) {
+        THighScoreEntry e = THighScoreEntry::FromBytes(bytes + p);
+        for (char& c : e.Name)
+            if (Invisible(static_cast<unsigned char>(c))) c = '?';
+        entries_[count_++] = std::move(e);
+    }
+    OrdenarMejorPrimero(entries_, count_);
+}
+
+void THighScore::Sembrar(const std::vector<THighScoreEntry>& entradas) {
+    if (count_ != 0) return;
+    for (const THighScoreEntry& e : entradas) {
+        if (count_ >= Capacity()) break;
+        entries_[count_] = e;
+        entries_[count_].Name = e.Name.substr(0, THighScoreEntry::kMaxName);
+        ++count_;
+    }
+    OrdenarMejorPrimero(entries_, count_);
 }
 
 std::int32_t THighScore::ScorePosition(std::int32_t score) const {

@@ -31,7 +31,10 @@ public:
     static constexpr std::int32_t kFueraDeTabla = 65535;
 
     // Reads the table's file, if there is one: the entries from its start, at
-    // most capacity of them. Throws data::EInOutError when it cannot be read.
+    // most capacity of them (nothing past them is read), best first, their
+    // names cleaned of bytes no font shows (control bytes and the five
+    // Windows-1252 leaves undefined become '?'). Throws data::EInOutError when
+    // it cannot be read.
     THighScore(std::string fileName, std::uint8_t capacity);
 
     const std::string& FileName() const { return fileName_; }
@@ -47,6 +50,10 @@ public:
     // data::EInOutError when the file cannot be written; the old file is then
     // left as it was.
     void AddScore(std::string_view name, std::int32_t score, std::int32_t level);
+    // Fills an empty table in memory, best first; its file is written with
+    // the next AddScore, so a table that cannot be written costs nothing
+    // until a record is stored.
+    void Sembrar(const std::vector<THighScoreEntry>& entradas);
     // Deletes the file and empties the table. Throws data::EInOutError when
     // the file cannot be deleted; the table then stays as it was.
     void ClearScores();

@@ -57,7 +57,7 @@ EInOutError ErrorDeArchivo(const char* formato, const std::string& ruta, int err
     return EInOutError(std::string(texto) + " (" + std::strerror(err) + ")");
 }
 
-bool LeerArchivo(const std::string& ruta, std::string& contenido) {
+bool LeerArchivo(const std::string& ruta, std::string& contenido, std::size_t limite) {
     std::FILE* f = std::fopen(ruta.c_str(), "rb");
     if (!f) {
         if (errno == ENOENT || errno == ENOTDIR) return false;
@@ -66,7 +66,9 @@ bool LeerArchivo(const std::string& ruta, std::string& contenido) {
     std::string leido;
     char bloque[65536];
     std::size_t n;
-    while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) leido.append(bloque, n);
+    while (leido.size() < limite &&
+           (n = std::fread(bloque, 1, std::min(sizeof bloque, limite - leido.size()), f)) > 0)
+        leido.append(bloque, n);
     // A folder opens like a file and fails on the first read.
     const int err = std::ferror(f) ? errno : 0;
     std::fclose(f);

@@ -16,8 +16,9 @@ public:
 // formato holds one %s for the file name; the system's reason follows.
 EInOutError ErrorDeArchivo(const char* formato, const std::string& ruta, int err);
 
-// Reads the whole file. False when it does not exist; other failures throw.
-bool LeerArchivo(const std::string& ruta, std::string& contenido);
+// Reads the whole file, or only its first limite bytes. False when it does
+// not exist; other failures throw.
+bool LeerArchivo(const std::string& ruta, std::string& contenido, std::size_t limite = std::string::npos);
 
 // Writes the whole file beside the old one and renames it over it, so a failure
 // (a full disk, a missing folder) leaves the old file whole. Throws EInOutError.

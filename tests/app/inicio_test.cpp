@@ -13,6 +13,8 @@
 #include <QInputDialog>
 #include <QPointer>
 
+#include <unistd.h>
+
 namespace {
 
 class Inicio : public VentanaPrueba {};
@@ -233,6 +235,22 @@ TEST_F(Inicio, UnNombreQueSaleDeSuCarpetaNoSeUsa) {
     for (const auto& e : fs::directory_iterator(carpeta.Ruta("victimdir"))) fuera.push_back(e.path().filename().string());
     std::sort(fuera.begin(), fuera.end());
     EXPECT_EQ(fuera, (std::vector<std::string>{"small.hsc", "victim.tsl"}));
+}
+
+// A high-score table that cannot be written (empty, and its save blocked) is
+// no reason not to play: the default entries are kept in memory, and nothing
+// is written at start-up.
+TEST_F(Inicio, UnaTablaQueNoSePuedeEscribirNoImpideJugar) {
+    carpeta.Escribir("Prueba.hsc", "");
+    std::filesystem::create_directory(carpeta.Ruta("Prueba.hsc.tmp" + std::to_string(::getpid())));
+    Contestador cajas;
+    app::TfmPrincipal w({QStringLiteral("Prueba"), QStringLiteral("-s")});
+    ASSERT_FALSE(w.Terminado());
+    EXPECT_TRUE(cajas.Textos().empty());
+    app::TSonda s(w);
+    ASSERT_EQ(s.Records()->Count(), 15);
+    EXPECT_EQ(s.Records()->Entry(0).Score, 150000);
+    EXPECT_EQ(carpeta.Leer("Prueba.hsc"), "");
 }
 
 TEST_F(Inicio, SinContenedorEsInstalacionIncorrecta) {

@@ -189,6 +189,58 @@ TEST_F(HighScore, AFailedRewriteLeavesTheOldFileWholeAndSaysSo) {
     EXPECT_EQ(t.Entry(0).Name, "nuevo"); // the table itself has it
 }
 
+// Read back from a hand-edited file: best first, and names without bytes
+// that would draw as nothing or as boxes.
+TEST_F(HighScore, ReadingSortsTheTableAndCleansItsNames) {
+    dir.Escribir("tabla.rec", Entrada(10, "bajo", 0) + Entrada(300, std::string("a\0b\x01" "c\x81" "d\x8D\x8F\x90\x9D\x7F", 12), 1) +
+                                  Entrada(20, "medio", 2) + Entrada(300, "empate", 0));
+    THighScore t(Ruta(), 15);
+    ASSERT_EQ(t.Count(), 4);
+    EXPECT_EQ(t.Entry(0).Score, 300);
+    EXPECT_EQ(t.Entry(0).Name, "a?b?c?d?????");
+    EXPECT_EQ(t.Entry(1).Name, "empate"); // equal scores keep their order
+    EXPECT_EQ(t.Entry(2).Name, "medio");
+    EXPECT_EQ(t.Entry(3).Name, "bajo");
+    // Accented letters are no such bytes.
+    dir.Escribir("tabla.rec", Entrada(1, "Jos\xE9 Mu\xF1oz \x80", 0));
+    EXPECT_EQ(THighScore(Ruta(), 15).Entry(0).Name, "Jos\xE9 Mu\xF1oz \x80");
+}
+
+// Only the bytes of the table's entries are read, however long the file.
+TEST_F(HighScore, AHugeFileGivesItsFirstEntries) {
+    std::string f;
+    for (int i = 0; i < 15; ++i) f += Entrada(1000 - i, "e" + std::to_string(i), 0);
+    f += std::string(8 << 20, '\x7F');
+    dir.Escribir("tabla.rec", f);
+    THighScore t(Ruta(), 15);
+    EXPECT_EQ(t.Count(), 15);
+    EXPECT_EQ(t.Entry(14).Name, "e14");
+}
+
+// A table seeded in memory is written only with its first record: a file
+// that cannot be written costs nothing until then, and is reported then.
+TEST_F(HighScore, ASeededTableIsWrittenOnlyWithARecord) {
+    dir.Escribir("tabla.rec", "");
+    // The temporary file of a save cannot be made where a folder stands.
+    const std::string temporal = Ruta() + ".tmp" + std::to_string(::getpid());
+    std::filesystem::create_directory(temporal);
+    THighScore t(Ruta(), 15);
+    ASSERT_EQ(t.Count(), 0);
+    t.Sembrar({{100, "cien", 0}, {300, "trescientos", 1}, {200, "doscientos", 2}});
+    EXPECT_EQ(t.Count(), 3);
+    EXPECT_EQ(t.Entry(0).Name, "trescientos");
+    EXPECT_EQ(Contenido(), "");
+    EXPECT_THROW(t.AddScore("nuevo", 250, 0), data::EInOutError);
+    EXPECT_EQ(Contenido(), "");
+    std::filesystem::remove(temporal);
+    t.AddScore("otro", 50, 0);
+    EXPECT_EQ(Contenido(), Entrada(300, "trescientos", 1) + Entrada(250, "nuevo", 0) + Entrada(200, "doscientos", 2) +
+                               Entrada(100, "cien", 0) + Entrada(50, "otro", 0));
+    // A table with entries is never seeded over.
+    t.Sembrar({{999, "no", 0}});
+    EXPECT_EQ(t.Entry(0).Name, "trescientos");
+}
+
 TEST_F(HighScore, AFolderInPlaceOfTheFileIsAnError) {
     THighScore t(Ruta(), 15);
     t.AddScore("a", 10, 0);
