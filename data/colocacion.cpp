@@ -2,6 +2,8 @@
 
 #include "data/perfil.h"
 
+#include <algorithm>
+
 namespace data {
 namespace {
 
@@ -27,17 +29,23 @@ bool LeerColocacion(const std::string& archivo, const std::string& nombre, TColo
     if (LeerPerfilEntero(archivo, s, "First", 1) != 0) return true;
     c.Top = LeerPerfilEntero(archivo, s, "Top", c.Top);
     c.Left = LeerPerfilEntero(archivo, s, "Left", c.Left);
+    // No bigger than the screen: a hand-edited size of 100 000 would make
+    // pictures of gigabytes.
+    c.Width = std::clamp(LeerPerfilEntero(archivo, s, "Width", c.Width), 1, std::max(1, anchoPantalla));
+    c.Height = std::clamp(LeerPerfilEntero(archivo, s, "Height", c.Height), 1, std::max(1, altoPantalla));
+    const int show = LeerPerfilEntero(archivo, s, "Show", c.Show);
     if (c.Show == kVentanaNormal) {
-        // Pulled onto the screen with the size the window has before the stored
-        // size is applied.
-        if (c.Top < 0) c.Top = 0;
-        else if (c.Top + c.Height > altoPantalla) c.Top = altoPantalla - c.Height;
-        if (c.Left < 0) c.Left = 0;
-        else if (c.Left + c.Width > anchoPantalla) c.Left = anchoPantalla - c.Width;
+        // Pulled onto the screen whole. In 64 bits: Top may be as large as an
+        // int goes.
+        const auto dentro = [](int posicion, int tamano, int pantalla) {
+            if (posicion < 0) return 0;
+            if (static_cast<long long>(posicion) + tamano > pantalla) return std::max(0, pantalla - tamano);
+            return posicion;
+        };
+        c.Top = dentro(c.Top, c.Height, altoPantalla);
+        c.Left = dentro(c.Left, c.Width, anchoPantalla);
     }
-    c.Width = LeerPerfilEntero(archivo, s, "Width", c.Width);
-    c.Height = LeerPerfilEntero(archivo, s, "Height", c.Height);
-    c.Show = LeerPerfilEntero(archivo, s, "Show", c.Show);
+    c.Show = show;
     return false;
 }
 

@@ -23,8 +23,9 @@ void GuardarColocacion(const std::string& archivo, const std::string& nombre, TC
 
 // Reads a stored placement over the window's current one. Returns true when
 // none was stored yet: the caller then applies its default position and the
-// placement is left as it was. A window in the normal state is first pulled
-// back onto a screen of the given size, measured with its current size.
+// placement is left as it was. The stored size is kept within a screen of
+// the given size, and a window in the normal state is pulled back onto it
+// whole.
 bool LeerColocacion(const std::string& archivo, const std::string& nombre, TColocacion& c,
                     int anchoPantalla, int altoPantalla);
 

@@ -69,13 +69,16 @@ TEST_F(Perfil, FirstRunKeepsTheDefaultThenStoresFirstZero) {
 TEST_F(Perfil, RestorePullsTheWindowOntoTheScreen) {
     struct Caso {
         int top, left, ancho, alto, show;
-        int esperadoTop, esperadoLeft;
+        int esperadoTop, esperadoLeft, esperadoAncho, esperadoAlto;
     };
     const Caso casos[] = {
-        {10, -50, 700, 500, 0, 10, 0},      // off the left edge
-        {-5, 20, 700, 500, 0, 0, 20},       // above the top
-        {700, 900, 800, 900, 0, 527, 657},  // bottom and right past the screen, with the old size
-        {700, 900, 800, 900, 2, 700, 900},  // maximised: left alone
+        {10, -50, 700, 500, 0, 10, 0, 700, 500},          // off the left edge
+        {-5, 20, 700, 500, 0, 0, 20, 700, 500},           // above the top
+        {700, 900, 800, 900, 0, 124, 480, 800, 900},      // bottom and right past the screen: moved in whole
+        {700, 900, 800, 900, 2, 700, 900, 800, 900},      // maximised: left alone
+        {0, 0, 100000, 100000, 0, 0, 0, 1280, 1024},      // a hand-edited size: the screen's at most
+        {2147483647, 2147483647, 700, 500, 0, 524, 580, 700, 500}, // no overflow at the far end
+        {10, 10, -40, 0, 0, 10, 10, 1, 1},                // no size below one pixel
     };
     for (const auto& k : casos) {
         data::TColocacion g{k.top, k.left, k.ancho, k.alto, k.show};
@@ -85,8 +88,8 @@ TEST_F(Perfil, RestorePullsTheWindowOntoTheScreen) {
         EXPECT_FALSE(data::LeerColocacion(Ini(), "fmPrincipal", c, 1280, 1024));
         EXPECT_EQ(c.Top, k.esperadoTop) << k.top;
         EXPECT_EQ(c.Left, k.esperadoLeft) << k.left;
-        EXPECT_EQ(c.Width, k.ancho);
-        EXPECT_EQ(c.Height, k.alto);
+        EXPECT_EQ(c.Width, k.esperadoAncho) << k.ancho;
+        EXPECT_EQ(c.Height, k.esperadoAlto) << k.alto;
     }
 }
 
