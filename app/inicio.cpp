@@ -100,7 +100,13 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, data::TReloj reloj, QW
     // 7. Placement.
     data::TColocacion c{y(), x(), width(), height(), data::kVentanaNormal};
     const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
-    if (data::LeerColocacion(data::ArchivoIni(), kNombreVentana, c, pantalla.width(), pantalla.height())) {
+    bool colocacionInicial = true;
+    try {
+        colocacionInicial = data::LeerColocacion(data::ArchivoIni(), kNombreVentana, c, pantalla.width(), pantalla.height());
+    } catch (const std::exception&) {
+        // Already said when the settings were read: the default placement.
+    }
+    if (colocacionInicial) {
         move(pantalla.x() + (pantalla.width() - width()) / 2, pantalla.y() + (pantalla.height() - height()) / 2);
     } else {
         move(c.Left, c.Top);
@@ -229,7 +235,14 @@ void TfmPrincipal::LeerLineaDeComandos(const QStringList& argumentos, bool& sinO
     // Switches alone name no topic set: "sopa.ini" says which one, as without
     // any argument.
     if (parametros.isEmpty()) {
-        const data::TAjustes ajustes = data::LeerAjustes(data::ArchivoIni());
+        // A "sopa.ini" that cannot be read (too large, unreadable) is said
+        // once, and the game starts on its defaults.
+        data::TAjustes ajustes;
+        try {
+            ajustes = data::LeerAjustes(data::ArchivoIni());
+        } catch (const std::exception& e) {
+            MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
+        }
         TemarioActual = ajustes.TemarioActual;
         Sonido = ajustes.Sonido;
         Elegir = ajustes.Elegir;

@@ -273,10 +273,19 @@ void TDalIniFile::UpdateFile() {
     Modified = false;
 }
 
+bool LeerArchivoDeOpciones(const std::string& ruta, std::string& contenido) {
+    if (!LeerArchivo(ruta, contenido, kMaxArchivoOpciones + 1)) return false;
+    if (contenido.size() > kMaxArchivoOpciones)
+        throw EInOutError(Formato(_("\"%s\" es demasiado grande para leerlo: un temario o un archivo de opciones "
+                                    "no pasa de %s MB."),
+                                  ruta, std::to_string(kMaxArchivoOpciones >> 20)));
+    return true;
+}
+
 void TDalIniFile::LoadFromFile(const std::string& fileName) {
     SeccionActual = 0;
     std::string leido;
-    if (!LeerArchivo(fileName, leido)) return; // a missing file is an empty one
+    if (!LeerArchivoDeOpciones(fileName, leido)) return; // a missing file is an empty one
     // A file typed in a Linux text editor is UTF-8: the program works in
     // Windows-1252, and says which characters it cannot keep.
     std::vector<std::string> faltantes;

@@ -16,6 +16,13 @@ using TLineas = std::vector<std::string>;
 
 // Longest section name, key, value or line.
 constexpr std::size_t kMaxLinea = 255;
+// Largest file read: far above any real topic set (the shipped ones are under
+// 100 KB) or settings file, and low enough that reading one stays quick.
+constexpr std::size_t kMaxArchivoOpciones = 8u << 20;
+// Reads a topic set or a settings file whole. False when it does not exist;
+// throws EInOutError when it cannot be read or is larger than
+// kMaxArchivoOpciones, saying so.
+bool LeerArchivoDeOpciones(const std::string& ruta, std::string& contenido);
 
 // The section names, each owning its lines. IndexOf resumes where the last hit
 // was, so runs of lookups in one section find it at once.
@@ -72,6 +79,8 @@ public:
     // Writes the file when Modified, through a temporary file renamed over the
     // old one, so a failure leaves the old file whole. Throws EInOutError.
     virtual void UpdateFile();
+    // Throws EInOutError when the file cannot be read or is larger than
+    // kMaxArchivoOpciones.
     virtual void LoadFromFile(const std::string& fileName);
 
     void WriteSection(std::string_view section, const TLineas& lineas);

@@ -1,6 +1,5 @@
 #include "data/perfil.h"
 
-
 #include "data/archivo.h"
 #include "data/dalini.h"
 #include "data/textos.h"
@@ -17,7 +16,7 @@ std::string_view Recortar(std::string_view s) {
 std::vector<std::string> LeerLineas(const std::string& archivo) {
     std::vector<std::string> lineas;
     std::string t;
-    if (!LeerArchivo(archivo, t)) return lineas;
+    if (!LeerArchivoDeOpciones(archivo, t)) return lineas;
     std::size_t i = 0;
     while (i < t.size()) {
         std::size_t fin = t.find('\n', i);

@@ -253,6 +253,30 @@ TEST_F(Inicio, UnaTablaQueNoSePuedeEscribirNoImpideJugar) {
     EXPECT_EQ(carpeta.Leer("Prueba.hsc"), "");
 }
 
+// A "sopa.ini" far larger than any real one is not read: the game says so,
+// starts on its defaults, and leaves the file as it is, also on closing.
+TEST_F(Inicio, UnSopaIniDemasiadoGrandeSeDiceYNoSeToca) {
+    carpeta.Escribir("Original.tsl", Temario());
+    const std::string grande = "[_Opciones]\r\nTemarioActual=Prueba\r\n" + std::string(9 << 20, ';');
+    carpeta.Escribir("sopa.ini", grande);
+    Contestador cajas;
+    {
+        app::TfmPrincipal w({});
+        ASSERT_FALSE(w.Terminado());
+        ASSERT_FALSE(cajas.Textos().empty());
+        EXPECT_TRUE(cajas.Textos()[0].contains(QStringLiteral("sopa.ini\" es demasiado grande")))
+            << cajas.Textos()[0].toStdString();
+        EXPECT_EQ(app::TSonda(w).Temario(), "Original");
+        QTimer despedida;
+        QObject::connect(&despedida, &QTimer::timeout, [] {
+            if (auto* gpj = qobject_cast<app::TfmGpj*>(QApplication::activeModalWidget())) gpj->accept();
+        });
+        despedida.start(10);
+        w.close();
+    }
+    EXPECT_TRUE(carpeta.Leer("sopa.ini") == grande) << "sopa.ini was rewritten";
+}
+
 TEST_F(Inicio, SinContenedorEsInstalacionIncorrecta) {
     std::filesystem::remove(carpeta.Ruta("sopa.res"));
     Contestador cajas;

@@ -251,6 +251,23 @@ TEST_F(DalIni, Utf8FilesAreReadAsWindows1252AndLossIsReported) {
     data::FijarPresentadorMensajes({});
 }
 
+// A file larger than any topic set or settings file is refused whole, with a
+// message saying so, and is left as it was.
+TEST_F(DalIni, AFileAboveTheCeilingIsRefused) {
+    const std::string justo = "[A]\r\n" + std::string(data::kMaxArchivoOpciones - 5, 'x');
+    Archivo(justo);
+    EXPECT_EQ(TDalIniFile(Ruta()).Sections().Count(), 1);
+    Archivo(justo + "y");
+    try {
+        TDalIniFile ini(Ruta());
+        FAIL() << "read";
+    } catch (const data::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("prueba.ini\" es demasiado grande"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("8 MB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Contenido().size(), data::kMaxArchivoOpciones + 1);
+}
+
 // The 255-character limit is for lines, not for where the file lives.
 TEST_F(DalIni, LongPathsAreNeverCut) {
     std::string carpeta = dir.Carpeta();
