@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h> // renameat2
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,8 +85,30 @@ namespace {
 // durable; the temporary file's path, or err set (and nothing left behind).
 // viejo: the file being replaced, whose permission bits and owner the new
 // one keeps; nullptr for a new file, whose mode the umask decides.
+// The temporary files of earlier saves of destino whose process is gone (a
+// save killed half way) are removed: without this one more would stay
+// behind with every such kill. Those of a process still running are its own.
+void QuitarTemporalesHuerfanos(const std::string& destino) {
+    const std::string carpeta = Carpeta(destino);
+    const std::string prefijo = destino.substr(destino.rfind('/') + 1) + ".tmp";
+    DIR* d = ::opendir(carpeta.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view nombre(e->d_name);
+        if (nombre.size() <= prefijo.size() || nombre.substr(0, prefijo.size()) != prefijo) continue;
+        const std::string_view cifras = nombre.substr(prefijo.size());
+        if (cifras.size() > 10 || cifras.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        const long pid = std::stol(std::string(cifras));
+        if (pid <= 0 || pid > INT_MAX || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::remove((carpeta + "/" + std::string(nombre)).c_str());
+    }
+    ::closedir(d);
+}
+
 std::string EscribirTemporal(const std::string& destino, std::string_view contenido,
                              const struct stat* viejo, int& err) {
+    QuitarTemporalesHuerfanos(destino);
     const std::string temporal = destino + ".tmp" + std::to_string(::getpid());
     const mode_t modo = viejo ? (viejo->st_mode & 07777) : 0666;
     const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, modo);

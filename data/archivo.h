@@ -29,7 +29,8 @@ void EscribirArchivo(const std::string& ruta, std::string_view contenido);
 void EscribirArchivoNuevo(const std::string& ruta, std::string_view contenido);
 
 // The temporary file of a save is the path followed by at most this many
-// characters (".tmp" and a process number).
+// characters (".tmp" and a process number). A save first removes those of
+// earlier saves of the same file whose process is gone.
 inline constexpr std::size_t kLargoSufijoTemporal = 4 + 10;
 
 } // namespace data

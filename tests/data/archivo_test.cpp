@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "carpeta_temporal.h"
 
@@ -99,6 +101,37 @@ TEST(EscribirArchivoNuevo, NeverReplacesWhatIsThere) {
     data::EscribirArchivoNuevo(dir.Ruta("nuevo.tsl"), std::string("a\0b\r\n", 5));
     EXPECT_EQ(dir.Leer("nuevo.tsl"), std::string("a\0b\r\n", 5));
     EXPECT_EQ(Archivos(dir.Carpeta()), 4);
+}
+
+} // namespace
+
+namespace {
+
+// The process number of a process that has ended.
+pid_t ProcesoTerminado() {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) ::_exit(0);
+    ::waitpid(hijo, nullptr, 0);
+    return hijo;
+}
+
+// A save killed half way leaves its temporary file behind; the next save of
+// the same file removes it, and only such leftovers.
+TEST(EscribirArchivo, TheNextSaveRemovesTheLeftoversOfKilledSaves) {
+    CarpetaTemporal dir;
+    const std::string muerto = std::to_string(ProcesoTerminado());
+    const std::string vivo = std::to_string(::getppid());
+    for (const std::string& nombre :
+         {"Original.hsc.tmp" + muerto, "Original.hsc.tmp" + vivo, "Otro.hsc.tmp" + muerto, std::string("Original.hsc.tmpx1")})
+        dir.Escribir(nombre, "a medias");
+    data::EscribirArchivo(dir.Ruta("Original.hsc"), "tabla");
+    EXPECT_EQ(dir.Leer("Original.hsc"), "tabla");
+    EXPECT_FALSE(fs::exists(dir.Ruta("Original.hsc.tmp" + muerto)));
+    // Another process's save under way, another file's leftover, and a name
+    // that is not ours stay.
+    EXPECT_TRUE(fs::exists(dir.Ruta("Original.hsc.tmp" + vivo)));
+    EXPECT_TRUE(fs::exists(dir.Ruta("Otro.hsc.tmp" + muerto)));
+    EXPECT_TRUE(fs::exists(dir.Ruta("Original.hsc.tmpx1")));
 }
 
 } // namespace
