@@ -93,7 +93,7 @@ std::pair<std::string, data::TLineas> TfmPrincipal::SiguienteCategoria() {
         });
         if (elegir.Apagado()) Elegir = false;
     }
-    temario.Ini->ReadSectionValues(categoria, elementos);
+    elementos = data::LineasDeCategoria(*temario.Ini, categoria);
     return {categoria, elementos};
 }
 

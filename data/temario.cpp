@@ -127,6 +127,14 @@ TOpciones OpcionesNuevas() {
     return o;
 }
 
+TLineas LineasDeCategoria(TDalIniFile& ini, std::string_view categoria) {
+    TLineas lineas;
+    ini.ReadSectionValues(categoria, lineas);
+    for (std::string& l : lineas) std::erase_if(l, [](char c) { return static_cast<unsigned char>(c) < 32; });
+    std::erase_if(lineas, [](const std::string& l) { return l.empty(); });
+    return lineas;
+}
+
 int ContarElementos(TDalIniFile& ini, const TLineas& categorias) {
     int total = 0;
     for (const std::string& c : categorias) {

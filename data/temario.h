@@ -84,6 +84,11 @@ void EscribirOpciones(TDalIniFile& ini, const TOpciones& opciones);
 // default picture named within the program folder.
 TOpciones OpcionesNuevas();
 
+// The lines of a category as the games play them, the board and the bonus
+// games alike: without control bytes (a stray tab or NUL that no font shows),
+// and without the lines that leaves empty.
+TLineas LineasDeCategoria(TDalIniFile& ini, std::string_view categoria);
+
 // The number of elements of all categories together.
 int ContarElementos(TDalIniFile& ini, const TLineas& categorias);
 // The playing order: 0 .. n-1 in a uniform random order (a Fisher-Yates

@@ -25,10 +25,8 @@ TFuentePalabras::TFuentePalabras(const std::string& temario, std::uint8_t conver
 
 void TFuentePalabras::Leer(data::TDalIniFile& temario, TLectura lectura) {
     for (const std::string& nombre : data::Categorias(temario)) {
-        data::TLineas lineas;
-        temario.ReadSectionValues(nombre, lineas);
         TCategoria categoria{nombre, {}};
-        for (const std::string& linea : lineas) {
+        for (const std::string& linea : data::LineasDeCategoria(temario, nombre)) {
             if (linea == data::kLineaProvisional) continue;
             std::string palabra = lectura == TLectura::TrasIgual ? data::TrasIgual(linea) : linea;
             if (!palabra.empty()) categoria.Palabras.push_back(std::move(palabra));

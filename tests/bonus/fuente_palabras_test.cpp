@@ -32,6 +32,19 @@ TEST_F(FuentePalabras, TakesTheTextAfterTheFirstEqualsSignAndSkipsWhatIsNoWord) 
     }
 }
 
+// Control bytes in a line (a NUL, a tab from a hand-edited file) are no
+// letters: the games never see them, and a line of nothing else is no word.
+TEST_F(FuentePalabras, ControlBytesAreCleanedAsOnTheBoard) {
+    static const char kLineas[] = "[ANIMALES]\r\nGA\0TO\r\n\0\0\0\r\nPE\tRRO\r\n";
+    Temario(std::string(kLineas, sizeof kLineas - 1));
+    const TFuentePalabras fuente = Fuente(0, TFuentePalabras::TLectura::LineaEntera);
+    ASSERT_EQ(fuente.Categorias(), 1);
+    EXPECT_EQ(fuente.Palabras(0), 2);
+    std::set<std::string> vistas;
+    for (int i = 0; i < 40; ++i) vistas.insert(fuente.Sortear(Todas)->Palabra);
+    EXPECT_EQ(vistas, (std::set<std::string>{"GATO", "PERRO"}));
+}
+
 TEST_F(FuentePalabras, NothingToDrawFromGivesNothingAtOnce) {
     for (const std::string& categorias :
          {std::string(), std::string("[_Notas]\r\nNOTA\r\n"), std::string("[NUEVA]\r\n =1\r\n[OTRA]\r\n")}) {
