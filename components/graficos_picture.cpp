@@ -57,12 +57,17 @@ bool BmpCutShort(const QByteArray& d) {
     throw EPictureError(text.toStdString());
 }
 
+// Why a picture file cannot be read, in the game's language (the system's
+// and Qt's own reasons are English).
 QByteArray ReadWhole(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists()) Fail(_("No se encuentra la imagen \"%1\"."), fileName);
+    if (info.isDir()) Fail(_("\"%1\" es una carpeta, no una imagen."), fileName);
+    if (!info.isReadable()) Fail(_("No tiene permiso para leer la imagen \"%1\"."), fileName);
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) Fail(_("No se puede abrir la imagen \"%1\"."), fileName, file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) Fail(_("No se puede abrir la imagen \"%1\"."), fileName);
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        Fail(_("No se puede leer la imagen \"%1\"."), fileName, file.errorString());
+    if (file.error() != QFileDevice::NoError) Fail(_("No se puede leer la imagen \"%1\"."), fileName);
     return bytes;
 }
 
@@ -74,7 +79,8 @@ QImage DecodeBmp(const QByteArray& bytes) {
     buffer.setData(bytes);
     QImageReader reader(&buffer, "BMP");
     QImage image = reader.read();
-    if (image.isNull()) throw EPictureError(reader.errorString().toStdString());
+    // Qt's reason is English: the caller says the picture is damaged.
+    if (image.isNull()) throw EPictureError("");
     if (image.depth() <= 8) image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }
@@ -90,8 +96,9 @@ std::optional<QImage> LoadPicture(const QString& fileName, const TProgressHandle
         }
     }
     if (extension == QLatin1String("BMP")) {
+        const QByteArray bytes = ReadWhole(fileName);
         try {
-            return DecodeBmp(ReadWhole(fileName));
+            return DecodeBmp(bytes);
         } catch (const EPictureError& e) {
             Fail(_("La imagen \"%1\" está dañada o incompleta."), fileName, QString::fromUtf8(e.what()));
         }

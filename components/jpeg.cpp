@@ -31,9 +31,11 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
+// libjpeg's own reasons are English: the caller says the picture is damaged,
+// and only the reasons of ours (too large, too many scans) are told.
 extern "C" void JumpOnError(j_common_ptr cinfo) {
     auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, errors->message);
+    errors->message[0] = '\0';
     std::longjmp(errors->jump, 1);
 }
 

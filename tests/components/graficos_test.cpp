@@ -2,6 +2,7 @@
 // gradients and picture loading.
 #include "components/graficos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -521,13 +522,28 @@ TEST_F(LoadPictureTest, BadFilesThrowAClearError) {
     Write(Path("noise.bmp"), QByteArray(500, 'x'));
     Write(Path("empty.jpg"), QByteArray());
 
-    for (const char* name : {"cut.jpg", "header.jpg", "noise.jpg", "scrambled.jpg", "garbled.jpg", "cut.bmp", "noise.bmp",
-                             "empty.jpg", "missing.jpg", "missing.bmp"}) {
+    QDir().mkpath(Path("carpeta.bmp"));
+    // Each says what is wrong in the game's language, with no reason in
+    // English from the libraries.
+    const std::string danada = "\" está dañada o incompleta.";
+    const std::pair<const char*, std::string> casos[] = {
+        {"cut.jpg", danada},           {"header.jpg", danada},   {"noise.jpg", danada},
+        {"scrambled.jpg", danada},     {"garbled.jpg", danada},  {"cut.bmp", danada},
+        {"noise.bmp", danada},         {"empty.jpg", danada},
+        {"missing.jpg", "No se encuentra la imagen \"missing.jpg\"."},
+        {"missing.bmp", "No se encuentra la imagen \"missing.bmp\"."},
+        {"carpeta.bmp", "\"carpeta.bmp\" es una carpeta, no una imagen."},
+    };
+    for (const auto& [name, mensaje] : casos) {
         try {
             LoadPicture(Path(name));
             ADD_FAILURE() << name << " was accepted";
         } catch (const EPictureError& e) {
-            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+            const std::string texto = e.what();
+            if (mensaje == danada)
+                EXPECT_EQ(texto, "La imagen \"" + std::string(name) + danada);
+            else
+                EXPECT_EQ(texto, mensaje);
         }
     }
 }
