@@ -34,23 +34,21 @@ grep -qF "$casa/.config/sopa/" "$tmp/ayuda.txt" || falla "--help does not name ~
 # The tools find the shipped topic set too.
 (cd "$tmp" && "$prefijo/bin/sopa-gen" --seed 1 >/dev/null) || falla "the installed sopa-gen finds no topic set"
 
-# The game starts on the shipped "Original", which fills its high-score table
-# with the 15 default entries, one save each; ended by SIGTERM it closes as its
-# window's close button does.
+# The game starts on the shipped "Original", whose high-score table it keeps
+# in memory until a record is stored: by the time it has asked for the
+# table's place, the player's data folder exists and no table is written. Ended
+# by SIGTERM it closes as its window's close button does.
 QT_QPA_PLATFORM=offscreen "$prefijo/bin/sopa" -a -s Original &
 juego=$!
-records=
 for _ in $(seq 1 300); do
-  # The table's extension has three letters; a save's temporary file has more.
-  records=$(ls "$casa/.local/share/sopa/Original."??? 2>/dev/null || true)
-  [ -n "$records" ] && [ "$(stat -c %s "$records")" -eq $((15 * 40)) ] && break
+  [ -d "$casa/.local/share/sopa" ] && break
   kill -0 $juego 2>/dev/null || falla "the game ended by itself"
   sleep 0.1
 done
-[ -n "$records" ] || falla "no high-score table under ~/.local/share/sopa/"
-[ "$(stat -c %s "$records")" -eq $((15 * 40)) ] || falla "the default table does not hold 15 entries"
+[ -d "$casa/.local/share/sopa" ] || falla "no player's folder ~/.local/share/sopa/"
 kill -TERM $juego
 wait $juego || falla "the game ended with status $? after SIGTERM"
+[ -z "$(ls "$casa/.local/share/sopa/" 2>/dev/null)" ] || falla "the game wrote into ~/.local/share/sopa/ without a record"
 
 grep -q '^\[PosfmPrincipal\]' "$casa/.config/sopa/sopa.ini" || falla "no window placement in ~/.config/sopa/sopa.ini"
 grep -q '^First=0' "$casa/.config/sopa/sopa.ini" || falla "the placement was not stored"
