@@ -81,7 +81,7 @@ TOpciones LeerOpciones(TDalIniFile& ini) {
     o.Espacios = ini.ReadBool(s, "Espacios", o.Espacios);
     o.Locas = ini.ReadBool(s, "Locas", o.Locas);
     o.Azar = ini.ReadBool(s, "Azar", o.Azar);
-    o.Convertir = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "Convertir", 0), 0, 255));
+    o.Convertir = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "Convertir", 0), 0, kConvertirMax));
     o.OcultarPal = ini.ReadBool(s, "OcultarPal", o.OcultarPal);
     o.Bonus = ini.ReadInteger(s, "Bonus", o.Bonus);
     o.MinPal = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(s, "MinPal", o.MinPal), kMinPalMin, kMinPalMax));
@@ -126,6 +126,8 @@ TOpciones OpcionesNuevas() {
     o.Fondo = Descifrado(Cifrado::NombreFondo);
     return o;
 }
+
+std::size_t LargoMaximoFondo() { return kMaxLinea - Clave(Cifrado::ClaveFondo).size() - 1; }
 
 TLineas LineasDeCategoria(TDalIniFile& ini, std::string_view categoria) {
     TLineas lineas;

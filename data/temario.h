@@ -48,6 +48,7 @@ struct TOpciones {
 };
 
 // The ranges the options dialog offers, which every reader keeps to.
+inline constexpr int kConvertirMax = 5;
 inline constexpr int kTiempoLimiteMin = 30, kTiempoLimiteMax = 400;
 inline constexpr int kTiempoMinimoMin = 20, kTiempoMinimoMax = 300;
 inline constexpr int kMinPalMin = 1, kMinPalMax = 50;
@@ -83,6 +84,9 @@ void EscribirOpciones(TDalIniFile& ini, const TOpciones& opciones);
 // The options a new topic set starts with: the defaults, its background the
 // default picture named within the program folder.
 TOpciones OpcionesNuevas();
+// The longest background picture a topic set can keep, as stored (see
+// FondoParaGuardar): its line in the file holds 255 characters.
+std::size_t LargoMaximoFondo();
 
 // The lines of a category as the games play them, the board and the bonus
 // games alike: without control bytes (a stray tab or NUL that no font shows),

@@ -123,6 +123,13 @@ TEST_F(Temario, OptionsFromAHandEditedFileKeepToTheDialogsRanges) {
         EXPECT_EQ(o.TiempoLimite, c.limite) << c.lineas;
         EXPECT_EQ(o.TiempoMinimo, c.minimo) << c.lineas;
     }
+    // The letter case, as the dialog's list offers it: 0 to 5.
+    for (const auto& [linea, convertir] : {std::pair{"Convertir=6\r\n", 5}, std::pair{"Convertir=200\r\n", 5},
+                                           std::pair{"Convertir=-1\r\n", 0}, std::pair{"Convertir=3\r\n", 3}}) {
+        dir.Escribir("T.tsl", std::string("[_Opciones]\r\n") + linea + "[A]\r\nx\r\n");
+        auto t = data::AbrirTemario("T");
+        EXPECT_EQ(data::LeerOpciones(*t.Ini).Convertir, convertir) << linea;
+    }
 }
 
 TEST_F(Temario, OptionsWrittenAreReadBack) {
