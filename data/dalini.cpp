@@ -294,6 +294,8 @@ void TDalIniFile::LoadFromFile(const std::string& fileName) {
         Aviso(Formato(_("\"%s\" tiene caracteres que el juego no puede usar: %s\r\nSe leen como \"?\"."),
                       fileName, ResumirFaltantes(faltantes)));
 
+    // Reading changes nothing of the file: a repeated section left out is
+    // not a change to save (a shipped set would be copied for nothing).
     int actual = -1;
     for (std::string& linea : PartirLineas(contenido)) {
         if (linea.size() == 1 && linea[0] == '\x1a') continue; // end-of-file mark
@@ -329,7 +331,6 @@ void TDalIniFile::QuitarRepetidas() {
     for (int i = n - 1; i >= 0; --i)
         if (borrar[i]) sections_.Borrar(i);
     sections_.Pista = 0;
-    Modified = true;
 }
 
 } // namespace data

@@ -153,9 +153,17 @@ TEST_F(RutasInstaladas, EditingAShippedSetSavesThePlayersCopy) {
 }
 
 TEST_F(RutasInstaladas, ReadingAShippedSetWritesNothing) {
-    Escribir(Datos() + "Original.tsl", "[_Opciones]\r\nMinPal=1\r\n[A]\r\nx\r\n");
-    data::AbrirTemario("Original");
-    EXPECT_FALSE(data::EsTemarioPropio("Original"));
+    // Repeated sections are left out of what is read, and that is no change
+    // either: no player's copy comes of it.
+    for (const char* contenido : {"[_Opciones]\r\nMinPal=1\r\n[A]\r\nx\r\n",
+                                  "[_Opciones]\r\nMinPal=1\r\n[A]\r\nx\r\n[a]\r\ny\r\n[_opciones]\r\nMinPal=2\r\n"}) {
+        Escribir(Datos() + "Original.tsl", contenido);
+        {
+            auto t = data::AbrirTemario("Original");
+            EXPECT_FALSE(t.Ini->Modified) << contenido;
+        }
+        EXPECT_FALSE(data::EsTemarioPropio("Original")) << contenido;
+    }
 }
 
 // Linux file names keep their case: a topic set is listed only under the name
