@@ -6,6 +6,7 @@
 #include "data/archivo.h"
 #include "data/cifrado.h"
 #include "data/cp1252.h"
+#include "data/elementos.h"
 #include "data/textos_cifrados.h"
 #include "data/traduccion.h"
 
@@ -94,6 +95,9 @@ std::string MensajeRenglon(Falta falta, int linea, const std::string& ajenos) {
     case Falta::kEncabezado:
         m = _("El renglón %d no puede empezar con \"[\" y terminar con \"]\": se leería como una categoría.");
         break;
+    case Falta::kMarcador:
+        m = _("El renglón %d no puede ser \" =1\": el juego lo usa para las categorías sin elementos.");
+        break;
     default: return {};
     }
     return Reemplazado(m, "%d", std::to_string(linea + 1));
@@ -159,6 +163,9 @@ TElementosRevisados RevisarElementos(const std::vector<std::string>& lineasUtf8)
     for (std::size_t i = 0; i < lineasUtf8.size(); ++i) {
         std::string ansi, ajenos;
         Falta falta = ACp1252(lineasUtf8[i], ansi, ajenos) ? FaltaEnElemento(ansi) : Falta::kFueraDeCp1252;
+        // Stored, it would be taken for an empty category's mark: hidden, and
+        // lost at the next save.
+        if (falta == Falta::kNinguna && ansi == kMarcadorCategoria) falta = Falta::kMarcador;
         if (falta == Falta::kNinguna) {
             if (!LineaVacia(ansi)) r.Lineas.push_back(std::move(ansi));
             continue;

@@ -26,6 +26,7 @@ enum class Falta {
     kEncabezado,   // "[...]" reads back as a section header
     kSeparador,    // a slash or a backslash would reach another folder
     kPunto,        // ".", ".." and names of hidden files start with a dot
+    kMarcador,     // the line a new category holds until it has elements
 };
 
 // The verdict on a typed text (UTF-8): the text to store, in Windows-1252, or

@@ -130,6 +130,10 @@ TEST(Validacion, RenglonesDeElementos) {
               "El renglón 1 contiene caracteres que un temario no puede guardar: Łź");
     EXPECT_EQ(data::RevisarElementos({"x", std::string(256, 'a')}).Mensaje,
               "El renglón 2 no puede tener más de 255 caracteres.");
+    // The mark an empty category holds would hide the line and lose it.
+    EXPECT_EQ(data::RevisarElementos({"x", " =1"}).Mensaje,
+              "El renglón 2 no puede ser \" =1\": el juego lo usa para las categorías sin elementos.");
+    EXPECT_TRUE(data::RevisarElementos({"=1", " = 1", "  =1"}).Ok());
 }
 
 // Every name and line the rules let through comes back from the file as it
