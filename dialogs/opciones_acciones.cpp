@@ -203,7 +203,17 @@ void TfmCfgSopa::ElegirFondo() {
                       data::kMensajeOk | data::kMensajeError);
         return;
     }
-    txtFondo->setText(DeAnsi(data::FondoParaGuardar(ansi)));
+    // Cut short by the file's line length, it would name no picture when
+    // read back.
+    const std::string guardada = data::FondoParaGuardar(ansi);
+    if (guardada.size() > data::LargoMaximoFondo()) {
+        data::Mensaje(data::Formato(_("La ruta de esa imagen es demasiado larga para que un temario la guarde "
+                                      "(más de %s caracteres). Elija una imagen en una carpeta de ruta más corta."),
+                                    std::to_string(data::LargoMaximoFondo())),
+                      data::kMensajeOk | data::kMensajeError);
+        return;
+    }
+    txtFondo->setText(DeAnsi(guardada));
 }
 
 void TfmCfgSopa::ElegirColor() {
@@ -228,6 +238,16 @@ void TfmCfgSopa::ElegirFuentes() {
     // the name the topic set holds.
     const QString cat = fuentes_->Categorias();
     const QString elem = fuentes_->Elementos();
+    // A name the topic set's code page cannot write would come back as "?"s.
+    for (const QString& nombre : {cat, elem}) {
+        if (!nombre.isEmpty() && DeAnsi(AAnsi(nombre)) != nombre) {
+            data::Mensaje(data::Formato(_("El nombre de la fuente \"%s\" tiene letras que un temario no puede "
+                                          "guardar. Elija otra fuente."),
+                                        nombre.toStdString()),
+                          data::kMensajeOk | data::kMensajeError);
+            return;
+        }
+    }
     MostrarFuentes(cat.isEmpty() ? fontCat_ : AAnsi(cat), elem.isEmpty() ? fontElem_ : AAnsi(elem));
 }
 

@@ -19,7 +19,9 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -390,6 +392,32 @@ TEST_F(Opciones, LaImagenElegidaSeGuardaRelativaALaCarpetaDelPrograma) {
     EXPECT_EQ(aplicadas[0].Fondo, otra.Ruta("mar.bmp"));
 }
 
+// A picture whose stored path would not fit its line in the file is refused
+// when chosen, saying why: cut short, it would name no picture when read back.
+TEST_F(Opciones, UnaImagenDeRutaDemasiadoLargaSeRechazaAlElegirla) {
+    // Outside the program's folder, so the full path is what would be stored.
+    CarpetaTemporal otra;
+    std::string carpetaLarga = otra.Carpeta();
+    while (carpetaLarga.size() < data::LargoMaximoFondo()) {
+        carpetaLarga += std::string(40, 'c') + "/";
+        std::filesystem::create_directory(carpetaLarga);
+    }
+    CarpetaTemporal::EscribirEn(carpetaLarga + "foto.jpg", "");
+    Guion guion;
+    guion.En<TfmCfgSopa>([&](TfmCfgSopa& d) {
+        const QString antes = d.txtFondo->text();
+        Clic(d, "btnFondo");
+        EXPECT_EQ(d.txtFondo->text(), antes);
+        Clic(d, "btnCancelar");
+    });
+    guion.En<QFileDialog>([&](QFileDialog& f) { Abrir(f, carpetaLarga + "foto.jpg"); });
+    Ejecutar(kTemario, guion);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0], "La ruta de esa imagen es demasiado larga para que un temario la guarde (más de " +
+                               std::to_string(data::LargoMaximoFondo()) +
+                               " caracteres). Elija una imagen en una carpeta de ruta más corta.");
+}
+
 // "Vaciar Records" resets the table of the topic set configured, whichever
 // is being played, to 15 placeholder entries.
 TEST_F(Opciones, VaciarRecordsReiniciaLaTablaDeEseTemario) {
@@ -447,6 +475,58 @@ TEST_F(Opciones, LasFuentesElegidasLleganALasEtiquetas) {
     Ejecutar(kTemario, guion);
     EXPECT_EQ(Leidas().FontCat, "DejaVu Sans");
     EXPECT_EQ(Leidas().FontElem, "Arial");
+}
+
+// A font whose family name has letters outside the topic sets' code page is
+// refused with a message, instead of being saved as "?"s. The font is DejaVu
+// Sans renamed "ŁejaVu Sans" in its name table (same length in UTF-16).
+TEST_F(Opciones, UnaFuenteDeNombreQueNoSePuedeGuardarSeRechaza) {
+    QFile dejavu(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    ASSERT_TRUE(dejavu.open(QIODevice::ReadOnly));
+    QByteArray fuente = dejavu.readAll();
+    const auto u16 = [&](int p) { return (uchar(fuente[p]) << 8) | uchar(fuente[p + 1]); };
+    const auto u32 = [&](int p) { return (u16(p) << 16) | u16(p + 2); };
+    int nombres = -1;
+    for (int t = 0; t < u16(4); ++t)
+        if (fuente.mid(12 + 16 * t, 4) == "name") nombres = u32(12 + 16 * t + 8);
+    ASSERT_GE(nombres, 0);
+    const int textos = nombres + u16(nombres + 4);
+    for (int r = 0; r < u16(nombres + 2); ++r) {
+        const int registro = nombres + 6 + 12 * r;
+        const int plataforma = u16(registro), id = u16(registro + 6), inicio = textos + u16(registro + 10);
+        if ((id != 1 && id != 4 && id != 16) || u16(registro + 8) == 0) continue;
+        if (plataforma == 3 || plataforma == 0) {
+            fuente[inicio] = char(0x01); // "D" (0x0044) becomes "Ł" (0x0141)
+            fuente[inicio + 1] = char(0x41);
+        } else if (plataforma == 1) {
+            fuente[inicio] = char(0xC6); // the Macintosh code page's "∆"
+        }
+    }
+    const QString renombrada = QStringLiteral("\u0141ejaVu Sans");
+    const int id = QFontDatabase::addApplicationFontFromData(fuente);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(QFontDatabase::applicationFontFamilies(id).contains(renombrada))
+        << QFontDatabase::applicationFontFamilies(id).join(',').toStdString();
+    // The options dialog made before the font was added lists it too: its
+    // fonts dialog is made on first use.
+    Guion guion;
+    guion.En<TfmCfgSopa>([&](TfmCfgSopa& d) {
+        QTest::mouseClick(d.lblFonCat, Qt::LeftButton);
+        EXPECT_EQ(d.lblFonCat->text(), QStringLiteral("Liberation Mono"));
+        Clic(d, "btnAceptar");
+    });
+    guion.En<dialogs::TfmFonts>([&](dialogs::TfmFonts& f) {
+        const int i = f.FontCat->findText(renombrada);
+        ASSERT_GE(i, 0);
+        ElegirEntrada(*f.FontCat, i);
+        Clic(f, "ColorBtn6");
+    });
+    Ejecutar(kTemario, guion);
+    QFontDatabase::removeApplicationFont(id);
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0], "El nombre de la fuente \"" + renombrada.toStdString() +
+                               "\" tiene letras que un temario no puede guardar. Elija otra fuente.");
+    EXPECT_EQ(Leidas().FontCat, "Liberation Mono");
 }
 
 // Each font's entry shows its name in that font: two fonts, two pictures.
