@@ -9,6 +9,8 @@
 #include "impresion/hoja.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -51,6 +53,15 @@ public:
     TCursorEspera& operator=(const TCursorEspera&) = delete;
 };
 
+// The file a print to a file suggests: the category of the round being
+// printed, in the folder of the last file printed.
+QString ArchivoSugerido(const QString& anterior, const QString& categoria) {
+    QString nombre = categoria.isEmpty() ? QStringLiteral("sopa") : categoria;
+    nombre.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    if (nombre.startsWith(QLatin1Char('.'))) nombre.prepend(QLatin1Char('_'));
+    return QFileInfo(anterior).dir().filePath(nombre + QStringLiteral(".pdf"));
+}
+
 } // namespace
 
 QPrinter& TfmPrincipal::Impresora() {
@@ -61,7 +72,11 @@ QPrinter& TfmPrincipal::Impresora() {
 void TfmPrincipal::ComandoImprimir() {
     if (!ronda_.Sopa()) return;
     QPrinter& impresora = Impresora();
-    impresora.setDocName(components::DeAnsi(ronda_.Categoria()));
+    const QString categoria = components::DeAnsi(ronda_.Categoria());
+    impresora.setDocName(categoria);
+    // The dialog would offer the last print's file, named after another round.
+    if (!impresora.outputFileName().isEmpty())
+        impresora.setOutputFileName(ArchivoSugerido(impresora.outputFileName(), categoria));
     impresora.setPageOrientation(QPageLayout::Portrait);
     const int respuesta = Modal([&] {
         QPrintDialog dialogo(&impresora, this);

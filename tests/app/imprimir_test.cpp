@@ -109,8 +109,9 @@ TEST_F(Imprimir, ARoundPrintsToAPdfFileAndEnds) {
     const QString categoria = QString::fromStdString(data::Cp1252ToUtf8(s.Ronda().Categoria()));
     const int colocadas = s.Ronda().Sopa()->Colocadas;
 
-    const QString pdf = salida.filePath(QStringLiteral("sopa.pdf"));
-    s.Impresora().setOutputFileName(pdf);
+    // Printed to a file before: the dialog offers one named after this round.
+    s.Impresora().setOutputFileName(salida.filePath(QStringLiteral("antes.pdf")));
+    const QString pdf = salida.filePath(categoria + QStringLiteral(".pdf"));
     ClicImprimir(*w, [](QPrintDialog& dialogo) { QTest::keyClick(&dialogo, Qt::Key_Return); });
     EXPECT_EQ(s.Estado(), tejPresentacion);
     ASSERT_EQ(pdfprueba::Paginas(pdf), 1);
@@ -137,6 +138,27 @@ TEST_F(Imprimir, ARoundPrintsToAPdfFileAndEnds) {
     }
     // Nothing drawn in the middle between the frames.
     EXPECT_GT(qGray(img.pixel(static_cast<int>(izquierda - 15 * ancho / 4950), y)), 200);
+}
+
+// A print to a file suggests a file named after the round being printed, in
+// the folder of the last one, not the last file again.
+TEST_F(Imprimir, TheNextPrintSuggestsAFileNamedAfterItsRound) {
+    auto w = Jugando();
+    app::TSonda s(*w);
+    const std::string primera = s.Ronda().Categoria();
+    s.Impresora().setOutputFileName(salida.filePath(QStringLiteral("antes.pdf")));
+    ClicImprimir(*w, [](QPrintDialog& dialogo) { QTest::keyClick(&dialogo, Qt::Key_Return); });
+    ASSERT_TRUE(QFile::exists(salida.filePath(QString::fromStdString(data::Cp1252ToUtf8(primera)) + ".pdf")));
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_EQ(s.Estado(), tejJugar);
+    const std::string segunda = s.Ronda().Categoria();
+    ASSERT_NE(segunda, primera);
+    QString sugerido;
+    ClicImprimir(*w, [&](QPrintDialog& dialogo) {
+        sugerido = s.Impresora().outputFileName();
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+    });
+    EXPECT_EQ(sugerido, salida.filePath(QString::fromStdString(data::Cp1252ToUtf8(segunda)) + QStringLiteral(".pdf")));
 }
 
 // A print that fails says why, and the round goes on.
