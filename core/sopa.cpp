@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/trazado.h"
 #include "data/azar.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
@@ -188,21 +189,44 @@ void TSopa::Generar() {
 }
 
 int TSopa::Verificar(TCelda inicio, TCelda fin) {
-    if (Opciones.OcultarPal && OcultaPalab && !OcultaEncontrada &&
-        OcultaPalab->Celdas.front() == inicio && OcultaPalab->Celdas.back() == fin) {
+    const bool ocultaPendiente = Opciones.OcultarPal && OcultaPalab && !OcultaEncontrada;
+    const auto hallarOculta = [&] {
         OcultaEncontrada = true;
         if (OnOculta) OnOculta(*this);
         return 1000;
-    }
+    };
+    const auto hallar = [&](std::size_t i) {
+        ++Encontradas;
+        (*palabras_)[i].Palab->Encontrada = true;
+        return static_cast<int>(i);
+    };
+    // The cells it was laid on, first.
+    if (ocultaPendiente && OcultaPalab->Celdas.front() == inicio && OcultaPalab->Celdas.back() == fin)
+        return hallarOculta();
     TPalabras& l = *palabras_;
     for (std::size_t i = 0; i < l.size(); ++i) {
         TPalab* p = l[i].Palab.get();
         if (!p || p->Encontrada) continue;
-        if (p->Celdas.front() == inicio && p->Celdas.back() == fin) {
-            ++Encontradas;
-            p->Encontrada = true;
-            return static_cast<int>(i);
-        }
+        if (p->Celdas.front() == inicio && p->Celdas.back() == fin) return hallar(i);
+    }
+    // Then any path of the round's shape that spells a word from the press to
+    // the release, between other copies of its letters: the word is found
+    // there, and its path is the one the player traced.
+    const TTablero tablero{Tablero, Ancho, Alto};
+    const TForma forma = Modo == kDoblado ? TForma::Doblada : Modo == kGusano ? TForma::Gusano : TForma::Recta;
+    const bool facilitado = (Opciones.Modos & 8) != 0;
+    std::int64_t presupuesto = kPresupuestoTrazado;
+    const auto trazar = [&](TPalab& p) {
+        std::string letras;
+        for (TCelda c : p.Celdas) letras += Letra(c);
+        auto camino = Trazar(tablero, inicio, fin, letras, forma, facilitado, presupuesto);
+        if (camino) p.Celdas = std::move(*camino);
+        return camino.has_value();
+    };
+    if (ocultaPendiente && trazar(*OcultaPalab)) return hallarOculta();
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        TPalab* p = l[i].Palab.get();
+        if (p && !p->Encontrada && trazar(*p)) return hallar(i);
     }
     return -1;
 }

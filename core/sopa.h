@@ -45,7 +45,10 @@ public:
     // Builds the puzzle from Palabras, which must hold at least one word.
     void Generar();
     // 1000 for the hidden word, the list index of the listed word that the
-    // selection completes, or -1.
+    // selection completes, or -1. A selection completes a word when it runs
+    // from the word's first letter to its last along the cells it was laid
+    // on, or along any other path of the mode's shape that spells it (see
+    // Trazar); the word's cells become that path.
     int Verificar(TCelda inicio, TCelda fin);
     // The letter at the cell; 0 outside the grid.
     char Letra(int celda) const;

@@ -170,10 +170,10 @@ TEST(Generar, ASingleWordIsTakenAsTheHiddenOne) {
     EXPECT_EQ(s->Colocadas, 0);
 }
 
-TEST(Verificar, OnlyTheExactPairOfAnUnfoundWordCounts) {
+TEST(Verificar, AWordCountsFromItsFirstLetterToItsLastOnceOnly) {
     core::TOpcionesSopa o;
     data::RandSeed(21);
-    auto s = Hacer(12, 1, {"CABALLO", "CABALLO", "PERRO", "GATO"}, o);
+    auto s = Hacer(12, 1, {"CABALLO", "OVEJA", "PERRO", "GATO"}, o);
     int avisos = 0;
     s->OnOculta = [&](TSopa& quien) {
         EXPECT_EQ(&quien, s.get());
