@@ -39,6 +39,9 @@ void TfmPrincipal::InstalarPresentador() {
         components::TMsgBox caja(this);
         switch (flags & 0x0F) {
         case data::kMensajeSiNo: caja.SetButtons({components::mbYes, components::mbNo}); break;
+        case data::kMensajeSiNoCancelar:
+            caja.SetButtons({components::mbYes, components::mbNo, components::mbCancel});
+            break;
         case data::kMensajeOkCancelar: caja.SetButtons({components::mbOK, components::mbCancel}); break;
         default: caja.SetButtons({components::mbOK}); break;
         }

@@ -243,7 +243,11 @@ void FijarPresentadorMensajes(PresentadorMensajes presentador) {
 int Mensaje(const std::string& texto, unsigned flags) {
     if (Presentador()) return Presentador()(texto, flags);
     std::cerr << texto << '\n';
-    return (flags & 0x0F) == kMensajeSiNo ? kBotonSi : kBotonOk;
+    switch (flags & 0x0F) {
+    case kMensajeSiNo: return kBotonSi;
+    case kMensajeSiNoCancelar: return kBotonCancelar;
+    default: return kBotonOk;
+    }
 }
 
 int Aviso(const std::string& texto) { return Mensaje(texto, kMensajeOk); }

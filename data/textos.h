@@ -52,11 +52,13 @@ bool AnsiMismoTexto(std::string_view a, std::string_view b);
 // Message boxes titled with the application's title. The text is UTF-8, like
 // every message the program composes. The window layer installs the presenter;
 // without one the text goes to standard error and the answer is the box's
-// default (OK, or Yes).
+// default (OK, Yes, or Cancel where there is one, which loses nothing).
 enum BotonMensaje : int { kBotonOk = 1, kBotonCancelar = 2, kBotonSi = 6, kBotonNo = 7 };
 enum FlagsMensaje : unsigned {
     kMensajeOk = 0x00,
     kMensajeOkCancelar = 0x01,
+    // A question about unsaved changes: Esc answers "Cancelar", which goes back.
+    kMensajeSiNoCancelar = 0x03,
     kMensajeSiNo = 0x04,
     kMensajeError = 0x10,
     kMensajePregunta = 0x20,

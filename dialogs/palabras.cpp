@@ -262,10 +262,14 @@ void TfmPalabras::Guardar(bool cerrar) {
 }
 
 void TfmPalabras::done(int resultado) {
-    if (Archivo && HayCambios() &&
-        data::Mensaje(_("¿Guarda los cambios?"), data::kMensajeSiNo | data::kMensajePregunta) == data::kBotonSi &&
-        (!Confirmar() || !Escribir()))
-        return; // the save failed: the dialog stays open with every change
+    if (Archivo && HayCambios()) {
+        // "Cancelar" (Esc) goes back to the editor with every change.
+        const int respuesta =
+            data::Mensaje(_("¿Guarda los cambios?"), data::kMensajeSiNoCancelar | data::kMensajePregunta);
+        if (respuesta != data::kBotonSi && respuesta != data::kBotonNo) return;
+        if (respuesta == data::kBotonSi && (!Confirmar() || !Escribir()))
+            return; // the save failed: the dialog stays open with every change
+    }
     QDialog::done(resultado);
 }
 

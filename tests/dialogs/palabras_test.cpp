@@ -179,6 +179,29 @@ TEST_F(Palabras, UnRenglonQueNoPuedeGuardarseRetieneLaCategoria) {
                                                   "[VERDURAS]\r\nZapallo\r\n\r\n");
 }
 
+// "Cancelar" on that question (Esc's answer) goes back to the editor with
+// the lines typed; closing then asks again.
+TEST_F(Palabras, CancelarLaPreguntaVuelveAlEditorSinPerderNada) {
+    const std::string antes = Archivo();
+    respuestas = {data::kBotonCancelar, data::kBotonSi};
+    Guion guion;
+    guion.En<TfmPalabras>([&](TfmPalabras& e) {
+        Elegir(e, "VERDURAS");
+        Escribir(e, {"Acelga"});
+        Clic(e, "ColorBtn5");
+        // Still open, the line still typed.
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_TRUE(Elementos(e).toPlainText().contains(QStringLiteral("Acelga")));
+        EXPECT_EQ(Archivo(), antes);
+        Clic(e, "ColorBtn5");
+    });
+    EXPECT_TRUE(editor.Editar(kTemario));
+    EXPECT_TRUE(guion.Completo());
+    EXPECT_EQ(mensajes, (std::vector<std::string>{"¿Guarda los cambios?", "¿Guarda los cambios?"}));
+    EXPECT_EQ(Archivo(), std::string(kOpciones) +
+                             "[FRUTAS]\r\nUva\r\nKiwi\r\n\r\n[VERDURAS]\r\nAcelga\r\nZapallo\r\n\r\n");
+}
+
 // Closing with lines typed and not yet stored asks, and "Yes" saves them.
 TEST_F(Palabras, CerrarConCambiosPreguntaYGuarda) {
     const std::string antes = Archivo();

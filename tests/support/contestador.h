@@ -14,7 +14,9 @@ public:
     Contestador() {
         data::FijarPresentadorMensajes([this](const std::string& texto, unsigned flags) {
             mensajes.push_back(texto);
-            if ((flags & 0x0F) != data::kMensajeSiNo) return static_cast<int>(data::kBotonOk);
+            const unsigned botones = flags & 0x0F;
+            if (botones != data::kMensajeSiNo && botones != data::kMensajeSiNoCancelar)
+                return static_cast<int>(data::kBotonOk);
             if (respuestas.empty()) return static_cast<int>(data::kBotonNo);
             const int r = respuestas.front();
             respuestas.pop_front();
