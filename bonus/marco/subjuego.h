@@ -7,6 +7,9 @@
 // keys; Tab and Shift+Tab go from the board to the buttons and back, Enter or
 // Space presses the button that has the focus, F1 opens the game's help and
 // Esc asks to leave. What has the focus is what assistive technology reads.
+//
+// A key costs nothing the mouse would not: a button has the focus only when
+// Tab took it there; nothing else moves the keys onto a button.
 #pragma once
 
 #include "bonus/marco/contexto.h"
@@ -84,6 +87,10 @@ protected:
     void MostrarTeclado() { tecladoVisible_ = true; }
     // The board has the focus, not a button.
     bool EnTablero() const;
+    // What area stood for changed under the keys (a button that now does
+    // something else): Space and Enter wait until the player moves onto it
+    // again. A button loses the focus to the board.
+    void Olvidar(const QWidget* area);
 
     // A text button of the game: Tab reaches it, Enter or Space presses it,
     // assistive technology reads its text. The mouse is the caller's.
@@ -119,7 +126,12 @@ private:
     };
     // What Tab walks, in its order: the board (no area) and the buttons shown.
     std::vector<QWidget*> Paradas() const;
+    // The button with the focus, whether Tab took the keys there or not.
+    const TBoton* BotonEnfocado() const;
+    // The button Enter and Space press: the one Tab took the keys to.
     const TBoton* BotonConFoco() const;
+    // The keys go to the board when it takes them, or to no control.
+    void FocoAlTablero();
 
     TContextoSubjuego contexto_;
     TMarco marco_;
@@ -128,6 +140,9 @@ private:
     std::vector<TBoton> botonesMarco_; // "Ayuda" and "Volver a la Sopa", after the game's
     QWidget* avisos_ = nullptr;    // carries the announcements
     bool tecladoVisible_ = false;
+    // What the player moved the keys to on purpose: a button by Tab; none at
+    // the start.
+    const QWidget* elegido_ = nullptr;
     TPausa pausa_;
 };
 

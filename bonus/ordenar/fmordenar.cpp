@@ -79,7 +79,11 @@ TfmAnag::TfmAnag(const TContextoSubjuego& contexto, const TAnagrama::TPalabras& 
     pista_ = NuevaArea("pgPista", kBotonPista);
     pista_->setCursor(Qt::PointingHandCursor);
     const auto pedir = [this] {
+        const bool pistas = !juego_.SinPistas();
         juego_.PedirPista();
+        // With no hint left the button gives the words up: the keys that
+        // asked for hints leave it.
+        if (pistas && juego_.SinPistas()) Olvidar(pista_);
         Actualizar();
     };
     pista_->OnMouseUpCell = [pedir](auto&, Qt::MouseButton b, auto, auto, auto, auto) {

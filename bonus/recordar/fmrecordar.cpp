@@ -118,10 +118,13 @@ void TfmMem::Sincronizar() {
     }
     if (fase != faseDicha_) {
         faseDicha_ = fase;
-        if (fase == TMemoria::kOrdenando)
+        if (fase == TMemoria::kOrdenando) {
             Anunciar(TextoQt(
                 _("Arrastrando las palabras, ordena la lista lo mejor que puedas, y presioná el botón LISTO")));
-        else if (fase == TMemoria::kResultado)
+            // The button Tab took the keys to said "Ya está"; now it hands
+            // the list in, so the keys go to the list.
+            Olvidar(btn_);
+        } else if (fase == TMemoria::kResultado)
             Anunciar(QString::asprintf(_("¡Obtuviste %d puntos extra!"), juego_.Total()));
     }
     if (fase != TMemoria::kOrdenando) camino_.clear();

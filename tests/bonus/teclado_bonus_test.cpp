@@ -123,7 +123,12 @@ TEST_F(TecladoOrdenar, ThreeWordsAndTwoHintsByKeysPayAsByTheMouse) {
     EXPECT_EQ(puntos, 228000);
     EXPECT_TRUE(w->Terminado());
     EXPECT_EQ(Aviso(*w), QStringLiteral("¡Conseguiste 228000 puntos extra!"));
-    // Over, the keys are on "Volver a la Sopa", not on "Ayuda": Enter leaves.
+    // Over, no button has the keys: Enter neither leaves nor opens the help.
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_TRUE(ayudas.empty());
+    EXPECT_TRUE(w->isVisible());
+    // Shift+Tab goes to "Volver a la Sopa", and Enter there leaves unasked.
+    QTest::keyClick(w.get(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(w.get(), Qt::Key_Return);
     EXPECT_TRUE(ayudas.empty());
     EXPECT_TRUE(preguntas.empty());
@@ -159,13 +164,18 @@ TEST_F(TecladoBonus, RememberTheListIsHandedInByKeysAlone) {
     for (int i = 0; i < TMemoria::kPalabras; ++i) palabras[static_cast<std::size_t>(i)] = "PALABRA" + std::to_string(i);
     bonus::TfmMem w(contexto, palabras, 3000, false);
     w.show();
-    // The action button has the keys while the list takes none.
+    // No button has the keys until Tab takes them there.
+    Teclas(w, Qt::Key_Return);
+    EXPECT_EQ(w.Juego().Fase(), TMemoria::kIntroduccion);
+    Teclas(w, Qt::Key_Tab);
     Teclas(w, Qt::Key_Return); // "Empezar"
     EXPECT_EQ(w.Juego().Fase(), TMemoria::kMemorizando);
     Teclas(w, Qt::Key_Space); // "Ya está", with 15 seconds left
     EXPECT_EQ(w.Juego().Fase(), TMemoria::kOrdenando);
     EXPECT_EQ(w.Juego().Premio(), 7500);
-    Teclas(w, Qt::Key_Up); // the cursor shows on the first word
+    // The keys went to the list, whose cursor shows on the first word.
+    EXPECT_EQ(w.focusWidget(), Area(w, "pg"));
+    Teclas(w, Qt::Key_Up);
     // Every word carried to its place along cells not yet in order: along
     // its column, then across.
     constexpr int alto = TMemoria::kPalabras / 2;
