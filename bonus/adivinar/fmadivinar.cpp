@@ -101,7 +101,9 @@ bool TfmAdi::Tecla(const QKeyEvent& event) {
         return true;
     }
     if (pulsa) {
-        Jugar(cursor_ + 1);
+        // Only a key the arrows went to: the Space that showed the cursor,
+        // pressed again, plays nothing.
+        if (CursorElegido()) Jugar(cursor_ + 1);
         return true;
     }
     // Rows of 10, 10 and 7 keys: a column past a short row's end stops at it.
@@ -113,7 +115,7 @@ bool TfmAdi::Tecla(const QKeyEvent& event) {
     default: fila = std::min(2, fila + 1); break;
     }
     cursor_ = fila * 10 + std::min(columna, kLetrasEnFila[fila] - 1);
-    CursorMovido();
+    CursorMovido(true);
     return true;
 }
 

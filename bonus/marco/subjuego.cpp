@@ -117,6 +117,10 @@ const TfmSubjuego::TBoton* TfmSubjuego::BotonConFoco() const {
 
 bool TfmSubjuego::EnTablero() const { return !BotonEnfocado(); }
 
+bool TfmSubjuego::CursorElegido() const {
+    return elegido_ && elegido_ == Cursor().Grid && focusWidget() == elegido_;
+}
+
 void TfmSubjuego::FocoAlTablero() {
     const TCursor cursor = Cursor();
     if (cursor.Grid && cursor.Grid->isVisible() && cursor.Grid->isEnabled())
@@ -164,10 +168,14 @@ bool TfmSubjuego::focusNextPrevChild(bool next) {
     return true;
 }
 
-void TfmSubjuego::CursorMovido() {
+void TfmSubjuego::CursorMovido(bool conFlecha) {
     tecladoVisible_ = true;
     const TCursor cursor = Cursor();
     if (cursor.Grid && cursor.Grid->isEnabled()) {
+        if (conFlecha)
+            elegido_ = cursor.Grid;
+        else if (elegido_ != cursor.Grid)
+            elegido_ = nullptr; // back from a button, or on another row
         cursor.Grid->setFocus(Qt::OtherFocusReason);
         if (cursor.Celda >= 0) {
             QAccessibleEvent evento(cursor.Grid, QAccessible::Focus);

@@ -9,7 +9,9 @@
 // Esc asks to leave. What has the focus is what assistive technology reads.
 //
 // A key costs nothing the mouse would not: a button has the focus only when
-// Tab took it there; nothing else moves the keys onto a button.
+// Tab took it there, and Space or Enter act on a cell of the board only when
+// an arrow put the cursor on it. Nothing else moves the keys onto a button or
+// a cell, so the key that showed the cursor, pressed again, does nothing.
 #pragma once
 
 #include "bonus/marco/contexto.h"
@@ -80,16 +82,22 @@ protected:
     // The board's cursor, or none.
     virtual TCursor Cursor() const { return {}; }
     // The cursor moved or showed: the board takes the focus, and assistive
-    // technology hears of the cell.
-    void CursorMovido();
+    // technology hears of the cell. conFlecha: an arrow key put it on its
+    // cell, which Space and Enter may now act on; otherwise the cell stays
+    // chosen only if the cursor stayed on the grid it was chosen on.
+    void CursorMovido(bool conFlecha = false);
     // Whether the keys' cursor shows: from the first key on.
     bool TecladoVisible() const { return tecladoVisible_; }
     void MostrarTeclado() { tecladoVisible_ = true; }
     // The board has the focus, not a button.
     bool EnTablero() const;
-    // What area stood for changed under the keys (a button that now does
-    // something else): Space and Enter wait until the player moves onto it
-    // again. A button loses the focus to the board.
+    // An arrow put the cursor on its cell, and the cell is still what the
+    // player saw there: Space and Enter may act on it.
+    bool CursorElegido() const;
+    // What area stood for changed under the keys (tiles dropped into the
+    // cursor's place, a button that now does something else): Space and
+    // Enter wait until the player moves onto it again. A button loses the
+    // focus to the board.
     void Olvidar(const QWidget* area);
 
     // A text button of the game: Tab reaches it, Enter or Space presses it,
@@ -140,8 +148,8 @@ private:
     std::vector<TBoton> botonesMarco_; // "Ayuda" and "Volver a la Sopa", after the game's
     QWidget* avisos_ = nullptr;    // carries the announcements
     bool tecladoVisible_ = false;
-    // What the player moved the keys to on purpose: a button by Tab; none at
-    // the start.
+    // What the player moved the keys to on purpose: a button by Tab, the
+    // cursor's grid by an arrow; none at the start.
     const QWidget* elegido_ = nullptr;
     TPausa pausa_;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bonus games' keys cost nothing the mouse would not: Space and Enter
-// press a button only once Tab has taken the keys to it. The keys tried are
-// the ones a player presses first, on the real windows.
+// The bonus games' keys cost nothing the mouse would not. Space and Enter
+// press a button only once Tab has taken the keys to it, and act on a cell
+// of a board only once an arrow has put the cursor there; the key that showed
+// the cursor, pressed again, does nothing more. The keys tried are the ones a
+// player presses first, on the real windows.
 #include "prueba_bonus.h"
 
 #include "bonus/adivinar/fmadivinar.h"
@@ -39,6 +41,15 @@ const std::vector<Pulsaciones> kPrimeras = {
     {"Return Return", {Qt::Key_Return, Qt::Key_Return}},
     {"Enter Space Return", {Qt::Key_Enter, Qt::Key_Space, Qt::Key_Return}},
 };
+// On a board: out to the first button and back, then Space. The keys come
+// back to the board, not to the cell the cursor happens to be on.
+const Pulsaciones kIdaYVuelta = {"Tab Backtab Space", {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space}};
+
+std::vector<Pulsaciones> EnUnTablero() {
+    std::vector<Pulsaciones> todas = kPrimeras;
+    todas.push_back(kIdaYVuelta);
+    return todas;
+}
 
 class TeclasSinCosto : public PruebaBonus {
 protected:
@@ -130,6 +141,82 @@ TEST_F(RecordarSinCosto, TheFirstKeysWhileOrderingHandNothingIn) {
     }
 }
 
+TEST_F(TeclasSinCosto, GuessTheWordPlaysNoKeyTheCursorWasNotPutOn) {
+    for (const Pulsaciones& p : EnUnTablero()) {
+        SCOPED_TRACE(p.nombre);
+        puntos = 0;
+        bonus::TfmAdi w(contexto, bonus::TPalabraElegida{"MANZANA", "MANZANA", "FRUTAS"}, 20000);
+        w.show();
+        QTest::keyClicks(&w, QStringLiteral("a"));
+        Pulsar(w, p.teclas);
+        EXPECT_EQ(w.Juego().Errores(), 0);
+        EXPECT_EQ(w.Juego().Mascara(), "MA--A-A");
+        // Only the A has left the keyboard.
+        const std::string& teclas = w.Juego().Teclas();
+        EXPECT_EQ(std::count(teclas.begin(), teclas.end(), '*'), 0);
+        EXPECT_EQ(std::count(teclas.begin(), teclas.end(), ' '), 4); // the A and the three blanks
+        EXPECT_TRUE(ayudas.empty());
+        QTest::keyClicks(&w, QStringLiteral("nz"));
+        EXPECT_EQ(w.Juego().Resultado(), TAdivinanza::kGanado);
+        EXPECT_EQ(puntos, 7 * 20000);
+    }
+}
+
+class ParesSinCosto : public TeclasSinCosto {
+protected:
+    // Columns 0 and 2 hold A to G from the top, columns 1 and 3 H to N.
+    std::unique_ptr<bonus::TfmPares> Abrir(std::int32_t premio = 150000, bool apertura = false) {
+        TParejas::TTablero t;
+        for (std::size_t c = 0; c < TParejas::kColumnas; ++c)
+            for (std::size_t f = 0; f < TParejas::kFilas; ++f) t[c][f] = std::string(1, char('A' + (c % 2) * 7 + f));
+        auto w = std::make_unique<bonus::TfmPares>(contexto, TParejas::TEleccion{t, "LETRAS"}, premio, apertura);
+        w->SetPausa([](int) {});
+        w->show();
+        return w;
+    }
+};
+
+TEST_F(ParesSinCosto, TheFirstKeysTurnNoTileOver) {
+    // An uncovering costs 1000, or 500 when the game opens a round.
+    for (const auto& [premio, apertura] : {std::pair<std::int32_t, bool>{150000, false}, {75000, true}}) {
+        for (const Pulsaciones& p : EnUnTablero()) {
+            SCOPED_TRACE(std::string(p.nombre) + (apertura ? ", opening" : ""));
+            auto w = Abrir(premio, apertura);
+            Pulsar(*w, p.teclas);
+            EXPECT_EQ(w->Juego().Premio(), premio);
+            EXPECT_TRUE(w->Juego().Primera().Vacia());
+            EXPECT_TRUE(ayudas.empty());
+            // An arrow puts the cursor on a tile: now the key turns it over.
+            Teclas(*w, Qt::Key_Right);
+            Teclas(*w, Qt::Key_Space);
+            EXPECT_EQ(w->Juego().Premio(), premio - (apertura ? 500 : 1000));
+            EXPECT_FALSE(w->Juego().Primera().Vacia());
+        }
+    }
+}
+
+TEST_F(ParesSinCosto, ATileDroppedUnderTheCursorWaitsForAnArrow) {
+    auto w = Abrir();
+    Teclas(*w, Qt::Key_Return); // shows the cursor
+    Teclas(*w, Qt::Key_Down, TParejas::kFilas - 1);
+    Teclas(*w, Qt::Key_Space); // the G at the bottom of column 0
+    Teclas(*w, Qt::Key_Right, 2);
+    Teclas(*w, Qt::Key_Space); // its pair: both leave, the F above drops
+    ASSERT_EQ(w->Juego().Pares(), TParejas::kPares - 1);
+    ASSERT_EQ(w->Juego().Palabra(2, TParejas::kFilas - 1), "F");
+    EXPECT_EQ(w->Juego().Premio(), 159000);
+    // The F came under the cursor; the player did not put it there.
+    for (Qt::Key t : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(w.get(), t);
+    EXPECT_EQ(w->Juego().Premio(), 159000);
+    EXPECT_TRUE(w->Juego().Primera().Vacia());
+    // Away and back with the arrows, it is chosen.
+    Teclas(*w, Qt::Key_Left);
+    Teclas(*w, Qt::Key_Right);
+    Teclas(*w, Qt::Key_Space);
+    EXPECT_EQ(w->Juego().Premio(), 158000);
+    EXPECT_EQ(w->Juego().Primera(), (TParejas::TCasilla{2, TParejas::kFilas - 1}));
+}
+
 class OrdenarSinCosto : public TeclasSinCosto {
 protected:
     std::unique_ptr<bonus::TfmAnag> Abrir() {
@@ -141,6 +228,24 @@ protected:
         return w;
     }
 };
+
+TEST_F(OrdenarSinCosto, TheFirstKeysPickNoLetterUp) {
+    for (const Pulsaciones& p : EnUnTablero()) {
+        SCOPED_TRACE(p.nombre);
+        auto w = Abrir();
+        const std::string antes = w->Juego().Orden(0);
+        Pulsar(*w, p.teclas);
+        // Carrying, Right would take the letter along.
+        Teclas(*w, Qt::Key_Right);
+        EXPECT_EQ(w->Juego().Orden(0), antes);
+        EXPECT_EQ(w->Juego().Premio(), 100000);
+        // The arrow put the cursor on the second letter: Space picks it up.
+        Teclas(*w, Qt::Key_Space);
+        Teclas(*w, Qt::Key_Right);
+        const std::string llevada{antes[2], antes[1]};
+        EXPECT_EQ(w->Juego().Orden(0).substr(1, 2), llevada);
+    }
+}
 
 TEST_F(OrdenarSinCosto, TheHintButtonTurnedMeRindoWaitsForThePlayerToComeBack) {
     auto w = Abrir();
