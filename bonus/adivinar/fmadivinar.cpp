@@ -51,9 +51,10 @@ TfmAdi::TfmAdi(const TContextoSubjuego& contexto, const TPalabraElegida& palabra
     for (int t = 0; t < 3; ++t) {
         const char* nombres[] = {"pg0", "pg1", "pg2"};
         filas_[t] = NuevaArea(nombres[t], QRect(kFilas[t], QSize(10 * kLado, kLado)), 10, 1);
-        // Cell c of row t plays keyboard position t * 10 + c + 1.
-        filas_[t]->OnMouseDownCell = [this, t](auto&, Qt::MouseButton b, auto, auto, auto, std::uint16_t c) {
-            if (b == Qt::LeftButton) Jugar(t * 10 + c + 1);
+        // Cell c of row t plays keyboard position t * 10 + c + 1, pressed
+        // with any mouse button.
+        filas_[t]->OnMouseDownCell = [this, t](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) {
+            Jugar(t * 10 + c + 1);
         };
         filas_[t]->setAccessibleName(QString::asprintf(_("Teclado, fila %d"), t + 1));
         filas_[t]->Accesibilidad.Rol = QAccessible::Table;
