@@ -271,6 +271,7 @@ TEST_F(TecladoBonus, BuildThePuzzleByKeysScoresAsByTheMouse) {
 struct Juego {
     const char* nombre;
     int ayuda;
+    bool espacioPropio; // Space is the game's own key, not the buttons'
     std::function<std::unique_ptr<bonus::TfmSubjuego>(const bonus::TContextoSubjuego&)> crear;
 };
 
@@ -280,23 +281,23 @@ std::vector<Juego> Juegos() {
     TParejas::TTablero tablero;
     for (auto& columna : tablero) columna.fill("A");
     return {
-        {"adivinar", 11,
+        {"adivinar", 11, false,
          [](const auto& c) {
              return std::make_unique<bonus::TfmAdi>(c, bonus::TPalabraElegida{"MANZANA", "MANZANA", "FRUTAS"}, 20000);
          }},
-        {"ordenar", 13,
+        {"ordenar", 13, false,
          [](const auto& c) {
              const TAnagrama::TPalabras p{{{"ELEFANTES", "ELEFANTES", "ANIMALES"},
                                            {"FRAMBUESA", "FRAMBUESA", "FRUTAS"},
                                            {"ARGENTINA", "ARGENTINA", "PAISES"}}};
              return std::make_unique<bonus::TfmAnag>(c, p, 100000, false);
          }},
-        {"recordar", 14, [lista](const auto& c) { return std::make_unique<bonus::TfmMem>(c, lista, 3000, false); }},
-        {"pares", 17,
+        {"recordar", 14, false, [lista](const auto& c) { return std::make_unique<bonus::TfmMem>(c, lista, 3000, false); }},
+        {"pares", 17, false,
          [tablero](const auto& c) {
              return std::make_unique<bonus::TfmPares>(c, TParejas::TEleccion{tablero, "LETRAS"}, 150000, false);
          }},
-        {"armar", 18,
+        {"armar", 18, true,
          [](const auto& c) {
              return std::make_unique<bonus::TfmArmar>(c, std::vector<std::string>{"GATO"},
                                                       TArmado::SortearEspeciales(), 1000);
@@ -327,6 +328,11 @@ TEST_F(TecladoBonus, EveryGameTakesF1EscAndTabToItsButtons) {
         EXPECT_EQ(ayuda->role(), QAccessible::Button);
         EXPECT_EQ(ayuda->text(QAccessible::Name), QStringLiteral("Ayuda"));
         QTest::keyClick(w.get(), Qt::Key_Space);
+        if (j.espacioPropio) {
+            // Space places the word there; Enter presses the button.
+            EXPECT_EQ(ayudas.size(), 1u);
+            QTest::keyClick(w.get(), Qt::Key_Return);
+        }
         EXPECT_EQ(ayudas.size(), 2u);
         QTest::keyClick(w.get(), Qt::Key_Tab);
         QAccessibleInterface* volver = QAccessible::queryAccessibleInterface(w->focusWidget());

@@ -264,4 +264,29 @@ TEST_F(OrdenarSinCosto, TheHintButtonTurnedMeRindoWaitsForThePlayerToComeBack) {
     EXPECT_EQ(puntos, 0);
 }
 
+TEST_F(TeclasSinCosto, InBuildThePuzzleSpacePlacesTheWordAlsoWhenAButtonIsFramed) {
+    const TArmado::TEspeciales especiales{{{11, 0}, {11, 1}, {11, 2}, {11, 3}, {11, 4}, {11, 5}, {11, 6}}};
+    bonus::TfmArmar w(contexto, {"GATO", "SOL"}, especiales, 1000);
+    w.show();
+    Teclas(w, Qt::Key_Right); // shows the word on the middle cell, (6, 4)
+    Teclas(w, Qt::Key_Tab);
+    ASSERT_EQ(Foco(w), QStringLiteral("Ayuda"));
+    Teclas(w, Qt::Key_Space);
+    EXPECT_TRUE(ayudas.empty());
+    EXPECT_EQ(w.Juego().Total(), 4 * 1000);
+    EXPECT_EQ(w.Juego().Actual(), "SOL");
+    // On "Volver a la Sopa" too: SOL cannot go over GATO and is refused, and
+    // nothing asks to leave.
+    Teclas(w, Qt::Key_Tab);
+    ASSERT_EQ(Foco(w), QStringLiteral("Volver a la Sopa"));
+    Teclas(w, Qt::Key_Space);
+    EXPECT_TRUE(preguntas.empty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Juego().Total(), 4 * 1000);
+    // Enter presses the framed button.
+    Teclas(w, Qt::Key_Backtab);
+    Teclas(w, Qt::Key_Return);
+    EXPECT_EQ(ayudas, std::vector<int>{18});
+}
+
 } // namespace
