@@ -247,6 +247,9 @@ void TfmSubjuego::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+        // A held key presses once: its repeats would press again whatever
+        // the first press turned the button or the cell into.
+        if (event->isAutoRepeat()) return;
         if (const TBoton* boton = BotonConFoco()) {
             tecladoVisible_ = true;
             // The action may close the window or hide the button.

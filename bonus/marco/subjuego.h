@@ -11,7 +11,8 @@
 // A key costs nothing the mouse would not: a button has the focus only when
 // Tab took it there, and Space or Enter act on a cell of the board only when
 // an arrow put the cursor on it. Nothing else moves the keys onto a button or
-// a cell, so the key that showed the cursor, pressed again, does nothing.
+// a cell, so the key that showed the cursor, pressed again, does nothing; and
+// a held Space or Enter presses once.
 #pragma once
 
 #include "bonus/marco/contexto.h"

@@ -2,8 +2,8 @@
 // The bonus games' keys cost nothing the mouse would not. Space and Enter
 // press a button only once Tab has taken the keys to it, and act on a cell
 // of a board only once an arrow has put the cursor there; the key that showed
-// the cursor, pressed again, does nothing more. The keys tried are the ones a
-// player presses first, on the real windows.
+// the cursor, pressed again, does nothing more, and a held key presses once.
+// The keys tried are the ones a player presses first, on the real windows.
 #include "prueba_bonus.h"
 
 #include "bonus/adivinar/fmadivinar.h"
@@ -141,6 +141,27 @@ TEST_F(RecordarSinCosto, TheFirstKeysWhileOrderingHandNothingIn) {
     }
 }
 
+// The repeats a held key sends after its press.
+void Repeticiones(QWidget& w, Qt::Key tecla, const QString& texto) {
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repetida(QEvent::KeyPress, tecla, Qt::NoModifier, texto, true);
+        QApplication::sendEvent(&w, &repetida);
+    }
+}
+
+TEST_F(RecordarSinCosto, AHeldEnterPressesTheButtonOnce) {
+    auto w = Abrir();
+    Teclas(*w, Qt::Key_Tab);
+    Teclas(*w, Qt::Key_Return); // "Empezar"
+    ASSERT_EQ(w->Juego().Fase(), TMemoria::kMemorizando);
+    Repeticiones(*w, Qt::Key_Return, QStringLiteral("\r")); // no "Ya está"
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kMemorizando);
+    EXPECT_EQ(w->Juego().Premio(), 1500);
+    // Let go and pressed again, it is a press.
+    Teclas(*w, Qt::Key_Return);
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
+}
+
 TEST_F(TeclasSinCosto, GuessTheWordPlaysNoKeyTheCursorWasNotPutOn) {
     for (const Pulsaciones& p : EnUnTablero()) {
         SCOPED_TRACE(p.nombre);
@@ -234,6 +255,7 @@ TEST_F(OrdenarSinCosto, TheFirstKeysPickNoLetterUp) {
         SCOPED_TRACE(p.nombre);
         auto w = Abrir();
         const std::string antes = w->Juego().Orden(0);
+        ASSERT_NE(antes[1], antes[2]); // a letter carried shows
         Pulsar(*w, p.teclas);
         // Carrying, Right would take the letter along.
         Teclas(*w, Qt::Key_Right);
@@ -245,6 +267,19 @@ TEST_F(OrdenarSinCosto, TheFirstKeysPickNoLetterUp) {
         const std::string llevada{antes[2], antes[1]};
         EXPECT_EQ(w->Juego().Orden(0).substr(1, 2), llevada);
     }
+}
+
+TEST_F(OrdenarSinCosto, AHeldSpacePicksALetterUpOnce) {
+    auto w = Abrir();
+    const std::string antes = w->Juego().Orden(0);
+    ASSERT_NE(antes[1], antes[2]); // a letter carried shows
+    Teclas(*w, Qt::Key_Right, 2); // shows the cursor, then puts it on the second letter
+    Teclas(*w, Qt::Key_Space);
+    // Its repeats neither drop the letter nor pick it up again.
+    Repeticiones(*w, Qt::Key_Space, QStringLiteral(" "));
+    Teclas(*w, Qt::Key_Right);
+    const std::string llevada{antes[2], antes[1]};
+    EXPECT_EQ(w->Juego().Orden(0).substr(1, 2), llevada);
 }
 
 TEST_F(OrdenarSinCosto, TheHintButtonTurnedMeRindoWaitsForThePlayerToComeBack) {
