@@ -51,9 +51,10 @@ TfmAdi::TfmAdi(const TContextoSubjuego& contexto, const TPalabraElegida& palabra
     for (int t = 0; t < 3; ++t) {
         const char* nombres[] = {"pg0", "pg1", "pg2"};
         filas_[t] = NuevaArea(nombres[t], QRect(kFilas[t], QSize(10 * kLado, kLado)), 10, 1);
-        // Cell c of row t plays keyboard position t * 10 + c + 1.
-        filas_[t]->OnMouseDownCell = [this, t](auto&, Qt::MouseButton b, auto, auto, auto, std::uint16_t c) {
-            if (b == Qt::LeftButton) Jugar(t * 10 + c + 1);
+        // Cell c of row t plays keyboard position t * 10 + c + 1, pressed
+        // with any mouse button.
+        filas_[t]->OnMouseDownCell = [this, t](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) {
+            Jugar(t * 10 + c + 1);
         };
         filas_[t]->setAccessibleName(QString::asprintf(_("Teclado, fila %d"), t + 1));
         filas_[t]->Accesibilidad.Rol = QAccessible::Table;
@@ -101,7 +102,9 @@ bool TfmAdi::Tecla(const QKeyEvent& event) {
         return true;
     }
     if (pulsa) {
-        Jugar(cursor_ + 1);
+        // Only a key the arrows went to: the Space that showed the cursor,
+        // pressed again, plays nothing.
+        if (CursorElegido()) Jugar(cursor_ + 1);
         return true;
     }
     // Rows of 10, 10 and 7 keys: a column past a short row's end stops at it.
@@ -113,7 +116,7 @@ bool TfmAdi::Tecla(const QKeyEvent& event) {
     default: fila = std::min(2, fila + 1); break;
     }
     cursor_ = fila * 10 + std::min(columna, kLetrasEnFila[fila] - 1);
-    CursorMovido();
+    CursorMovido(true);
     return true;
 }
 

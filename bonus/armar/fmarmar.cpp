@@ -83,21 +83,28 @@ TfmSubjuego::TCursor TfmArmar::Cursor() const {
     return {pg_, pg_->CellIndex(static_cast<std::uint16_t>(columnaCursor_), static_cast<std::uint16_t>(filaCursor_))};
 }
 
+void TfmArmar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) {
+        Colocar();
+        return;
+    }
+    TfmSubjuego::keyPressEvent(event);
+}
+
+void TfmArmar::Colocar() {
+    const std::int32_t antes = juego_.Total();
+    if (juego_.Colocar()) {
+        DibujarLetras();
+        Anunciar(TextoQt(_("Puntos:")) + QStringLiteral(" ") + QString::number(juego_.Total()) +
+                 QStringLiteral(" (+") + QString::number(juego_.Total() - antes) + QStringLiteral(")"));
+        if (juego_.Fin()) Anunciar(TextoQt(_("JUEGO TERMINADO")));
+    }
+    pg_->setAccessibleDescription(DeAnsi(juego_.Actual()));
+    update();
+}
+
 bool TfmArmar::Tecla(const QKeyEvent& event) {
     const int key = event.key();
-    if (key == Qt::Key_Space) {
-        // The space bar places the word wherever its preview is, as it always has.
-        const std::int32_t antes = juego_.Total();
-        if (juego_.Colocar()) {
-            DibujarLetras();
-            Anunciar(TextoQt(_("Puntos:")) + QStringLiteral(" ") + QString::number(juego_.Total()) +
-                     QStringLiteral(" (+") + QString::number(juego_.Total() - antes) + QStringLiteral(")"));
-            if (juego_.Fin()) Anunciar(TextoQt(_("JUEGO TERMINADO")));
-        }
-        pg_->setAccessibleDescription(DeAnsi(juego_.Actual()));
-        update();
-        return true;
-    }
     if (juego_.Fin()) return false;
     const bool gira = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Menu;
     int columna = columnaCursor_, fila = filaCursor_;

@@ -29,10 +29,16 @@ public:
 
 protected:
     void Dibujar(QImage& buffer) override;
+    // Space is this game's own key wherever the keys are, also on a button
+    // Tab framed: it places the word, as it always has. Enter presses the
+    // framed button.
+    void keyPressEvent(QKeyEvent* event) override;
     bool Tecla(const QKeyEvent& event) override;
     TCursor Cursor() const override;
 
 private:
+    // Places the word where its preview is, if it fits there.
+    void Colocar();
     // The background with the grid's cells, the marked cells and the texts
     // that never change.
     void DibujarBase();

@@ -102,7 +102,7 @@ std::vector<QWidget*> TfmSubjuego::Paradas() const {
     return paradas;
 }
 
-const TfmSubjuego::TBoton* TfmSubjuego::BotonConFoco() const {
+const TfmSubjuego::TBoton* TfmSubjuego::BotonEnfocado() const {
     const QWidget* foco = focusWidget();
     for (const auto* lista : {&botones_, &botonesMarco_})
         for (const TBoton& b : *lista)
@@ -110,7 +110,34 @@ const TfmSubjuego::TBoton* TfmSubjuego::BotonConFoco() const {
     return nullptr;
 }
 
-bool TfmSubjuego::EnTablero() const { return !BotonConFoco(); }
+const TfmSubjuego::TBoton* TfmSubjuego::BotonConFoco() const {
+    const TBoton* boton = BotonEnfocado();
+    return boton && boton->Area == elegido_ ? boton : nullptr;
+}
+
+bool TfmSubjuego::EnTablero() const { return !BotonEnfocado(); }
+
+bool TfmSubjuego::CursorElegido() const {
+    return elegido_ && elegido_ == Cursor().Grid && focusWidget() == elegido_;
+}
+
+void TfmSubjuego::FocoAlTablero() {
+    const TCursor cursor = Cursor();
+    if (cursor.Grid && cursor.Grid->isVisible() && cursor.Grid->isEnabled())
+        cursor.Grid->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason); // the window's own keys, no control's
+}
+
+void TfmSubjuego::Olvidar(const QWidget* area) {
+    if (elegido_ != area) return;
+    elegido_ = nullptr;
+    if (BotonEnfocado()) {
+        FocoAlTablero();
+        if (tecladoVisible_ && Cursor().Grid) CursorMovido();
+    }
+    update();
+}
 
 bool TfmSubjuego::focusNextPrevChild(bool next) {
     const std::vector<QWidget*> paradas = Paradas();
@@ -118,27 +145,37 @@ bool TfmSubjuego::focusNextPrevChild(bool next) {
     const auto n = static_cast<std::ptrdiff_t>(paradas.size());
     QWidget* foco = focusWidget();
     const auto donde = std::find(paradas.begin(), paradas.end(), foco);
-    if (donde == paradas.end() && foco && (!foco->isVisible() || !foco->isEnabled())) {
+    if (donde == paradas.end() && foco && foco != this && (!foco->isVisible() || !foco->isEnabled())) {
         // Not a key: the control with the focus went away (a row solved, a
         // button hidden). The keys go back to the board; when there is none
-        // left the game is over, and they go to "Volver a la Sopa".
-        const TCursor cursor = Cursor();
-        (paradas.front() == cursor.Grid ? paradas.front() : paradas.back())->setFocus(Qt::OtherFocusReason);
+        // left the game is over, and no button takes them unless Tab does.
+        if (foco == elegido_) elegido_ = nullptr;
+        FocoAlTablero();
         return true;
     }
     std::ptrdiff_t i = donde == paradas.end() ? (next ? -1 : 0) : donde - paradas.begin();
     i = ((next ? i + 1 : i - 1) % n + n) % n;
+    QWidget* parada = paradas[static_cast<std::size_t>(i)];
     tecladoVisible_ = true;
-    paradas[static_cast<std::size_t>(i)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (paradas[static_cast<std::size_t>(i)] == Cursor().Grid) CursorMovido();
+    parada->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (parada == Cursor().Grid) {
+        elegido_ = nullptr;
+        CursorMovido();
+    } else {
+        elegido_ = parada;
+    }
     update();
     return true;
 }
 
-void TfmSubjuego::CursorMovido() {
+void TfmSubjuego::CursorMovido(bool conFlecha) {
     tecladoVisible_ = true;
     const TCursor cursor = Cursor();
     if (cursor.Grid && cursor.Grid->isEnabled()) {
+        if (conFlecha)
+            elegido_ = cursor.Grid;
+        else if (elegido_ != cursor.Grid)
+            elegido_ = nullptr; // back from a button, or on another row
         cursor.Grid->setFocus(Qt::OtherFocusReason);
         if (cursor.Celda >= 0) {
             QAccessibleEvent evento(cursor.Grid, QAccessible::Focus);
@@ -151,10 +188,10 @@ void TfmSubjuego::CursorMovido() {
 
 void TfmSubjuego::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // The keys start on the board, or on the game's first button when the
-    // board takes none yet.
-    const std::vector<QWidget*> paradas = Paradas();
-    if (!paradas.empty()) paradas.front()->setFocus(Qt::ActiveWindowFocusReason);
+    // The keys start on the board, or on no control when the board takes
+    // none yet: never on a button, which one Enter would press.
+    elegido_ = nullptr;
+    FocoAlTablero();
 }
 
 components::TPaintGrid* TfmSubjuego::NuevaArea(const char* nombre, const QRect& rect, std::uint16_t columnas,
@@ -210,6 +247,9 @@ void TfmSubjuego::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+        // A held key presses once: its repeats would press again whatever
+        // the first press turned the button or the cell into.
+        if (event->isAutoRepeat()) return;
         if (const TBoton* boton = BotonConFoco()) {
             tecladoVisible_ = true;
             // The action may close the window or hide the button.

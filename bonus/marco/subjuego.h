@@ -7,6 +7,12 @@
 // keys; Tab and Shift+Tab go from the board to the buttons and back, Enter or
 // Space presses the button that has the focus, F1 opens the game's help and
 // Esc asks to leave. What has the focus is what assistive technology reads.
+//
+// A key costs nothing the mouse would not: a button has the focus only when
+// Tab took it there, and Space or Enter act on a cell of the board only when
+// an arrow put the cursor on it. Nothing else moves the keys onto a button or
+// a cell, so the key that showed the cursor, pressed again, does nothing; and
+// a held Space or Enter presses once.
 #pragma once
 
 #include "bonus/marco/contexto.h"
@@ -77,13 +83,23 @@ protected:
     // The board's cursor, or none.
     virtual TCursor Cursor() const { return {}; }
     // The cursor moved or showed: the board takes the focus, and assistive
-    // technology hears of the cell.
-    void CursorMovido();
+    // technology hears of the cell. conFlecha: an arrow key put it on its
+    // cell, which Space and Enter may now act on; otherwise the cell stays
+    // chosen only if the cursor stayed on the grid it was chosen on.
+    void CursorMovido(bool conFlecha = false);
     // Whether the keys' cursor shows: from the first key on.
     bool TecladoVisible() const { return tecladoVisible_; }
     void MostrarTeclado() { tecladoVisible_ = true; }
     // The board has the focus, not a button.
     bool EnTablero() const;
+    // An arrow put the cursor on its cell, and the cell is still what the
+    // player saw there: Space and Enter may act on it.
+    bool CursorElegido() const;
+    // What area stood for changed under the keys (tiles dropped into the
+    // cursor's place, a button that now does something else): Space and
+    // Enter wait until the player moves onto it again. A button loses the
+    // focus to the board.
+    void Olvidar(const QWidget* area);
 
     // A text button of the game: Tab reaches it, Enter or Space presses it,
     // assistive technology reads its text. The mouse is the caller's.
@@ -119,7 +135,12 @@ private:
     };
     // What Tab walks, in its order: the board (no area) and the buttons shown.
     std::vector<QWidget*> Paradas() const;
+    // The button with the focus, whether Tab took the keys there or not.
+    const TBoton* BotonEnfocado() const;
+    // The button Enter and Space press: the one Tab took the keys to.
     const TBoton* BotonConFoco() const;
+    // The keys go to the board when it takes them, or to no control.
+    void FocoAlTablero();
 
     TContextoSubjuego contexto_;
     TMarco marco_;
@@ -128,6 +149,9 @@ private:
     std::vector<TBoton> botonesMarco_; // "Ayuda" and "Volver a la Sopa", after the game's
     QWidget* avisos_ = nullptr;    // carries the announcements
     bool tecladoVisible_ = false;
+    // What the player moved the keys to on purpose: a button by Tab, the
+    // cursor's grid by an arrow; none at the start.
+    const QWidget* elegido_ = nullptr;
     TPausa pausa_;
 };
 

@@ -79,7 +79,11 @@ TfmAnag::TfmAnag(const TContextoSubjuego& contexto, const TAnagrama::TPalabras& 
     pista_ = NuevaArea("pgPista", kBotonPista);
     pista_->setCursor(Qt::PointingHandCursor);
     const auto pedir = [this] {
+        const bool pistas = !juego_.SinPistas();
         juego_.PedirPista();
+        // With no hint left the button gives the words up: the keys that
+        // asked for hints leave it.
+        if (pistas && juego_.SinPistas()) Olvidar(pista_);
         Actualizar();
     };
     pista_->OnMouseUpCell = [pedir](auto&, Qt::MouseButton b, auto, auto, auto, auto) {
@@ -150,14 +154,14 @@ int TfmAnag::FilaLibre(int w, int paso) const {
     return -1;
 }
 
-void TfmAnag::MoverCursor(int fila, int celda) {
+void TfmAnag::MoverCursor(int fila, int celda, bool conFlecha) {
     filaCursor_ = fila;
     celdaCursor_ = std::clamp(celda, 0, static_cast<int>(juego_.Orden(fila).size()) - 1);
     // The letter under the cursor is lit as the one under the pointer is.
     filaActiva_ = filaCursor_;
     celdaActiva_ = celdaCursor_;
     arrastrando_ = !camino_.empty();
-    CursorMovido();
+    CursorMovido(conFlecha);
 }
 
 void TfmAnag::Llevar(int paso) {
@@ -166,7 +170,7 @@ void TfmAnag::Llevar(int paso) {
     auto desde = static_cast<std::uint16_t>(celdaCursor_);
     juego_.Arrastrar(filaCursor_, desde, static_cast<std::uint16_t>(hasta), false);
     camino_.push_back(hasta);
-    MoverCursor(filaCursor_, hasta);
+    MoverCursor(filaCursor_, hasta, true);
 }
 
 void TfmAnag::Soltar() {
@@ -210,8 +214,9 @@ bool TfmAnag::Tecla(const QKeyEvent& event) {
     if (pulsa) {
         if (llevando) {
             Soltar();
-        } else {
-            // Picked up: the press of the mouse on the letter.
+        } else if (CursorElegido()) {
+            // Picked up where the arrows went: the press of the mouse on the
+            // letter.
             auto aqui = static_cast<std::uint16_t>(celdaCursor_);
             juego_.Arrastrar(filaCursor_, aqui, aqui, false);
             camino_ = {celdaCursor_};
@@ -227,19 +232,19 @@ bool TfmAnag::Tecla(const QKeyEvent& event) {
         if (llevando)
             Llevar(paso);
         else
-            MoverCursor(filaCursor_, celdaCursor_ + paso);
+            MoverCursor(filaCursor_, celdaCursor_ + paso, true);
         break;
     }
     case Qt::Key_Home:
     case Qt::Key_End:
         // A letter carried stays in its row and goes one cell at a time.
-        if (!llevando) MoverCursor(filaCursor_, key == Qt::Key_Home ? 0 : ultima);
+        if (!llevando) MoverCursor(filaCursor_, key == Qt::Key_Home ? 0 : ultima, true);
         break;
     default: {
         if (llevando) break;
         const int paso = key == Qt::Key_Up ? -1 : 1;
         const int fila = FilaLibre(filaCursor_ + paso, paso);
-        if (fila >= 0) MoverCursor(fila, celdaCursor_);
+        MoverCursor(fila >= 0 ? fila : filaCursor_, celdaCursor_, true);
         break;
     }
     }

@@ -35,7 +35,7 @@ protected:
 private:
     // The keys' cursor: a letter picked up goes along its row with it and is
     // dropped as a release of the mouse would drop it.
-    void MoverCursor(int fila, int celda);
+    void MoverCursor(int fila, int celda, bool conFlecha = false);
     void Llevar(int paso);
     void Soltar();
     // Esc while carrying: the letter goes back the way it came.

@@ -70,6 +70,9 @@ void TfmPares::Pulsar(int columna, int fila) {
         const QString palabra = DeAnsi(juego_.Palabra(columna, fila));
         Pausa(kPausaPar);
         juego_.Retirar();
+        // The tiles above dropped: the one under the keys' cursor may be
+        // another now, which the player has not chosen.
+        Olvidar(pg_);
         Anunciar(TextoQt(_("Par encontrado: %s")).replace(QStringLiteral("%s"), palabra));
     } else if (jugada == TParejas::kDestapada) {
         Anunciar(DeAnsi(juego_.Palabra(columna, fila)));
@@ -108,11 +111,13 @@ bool TfmPares::Tecla(const QKeyEvent& event) {
         return true;
     }
     if (pulsa) {
-        Pulsar(columna, fila);
+        // Only a tile the arrows went to: the key that showed the cursor,
+        // pressed again, turns nothing over.
+        if (CursorElegido()) Pulsar(columna, fila);
         return true;
     }
     celdaCursor_ = fila * TParejas::kColumnas + columna;
-    CursorMovido();
+    CursorMovido(true);
     return true;
 }
 

@@ -118,10 +118,13 @@ void TfmMem::Sincronizar() {
     }
     if (fase != faseDicha_) {
         faseDicha_ = fase;
-        if (fase == TMemoria::kOrdenando)
+        if (fase == TMemoria::kOrdenando) {
             Anunciar(TextoQt(
                 _("Arrastrando las palabras, ordena la lista lo mejor que puedas, y presioná el botón LISTO")));
-        else if (fase == TMemoria::kResultado)
+            // The button Tab took the keys to said "Ya está"; now it hands
+            // the list in, so the keys go to the list.
+            Olvidar(btn_);
+        } else if (fase == TMemoria::kResultado)
             Anunciar(QString::asprintf(_("¡Obtuviste %d puntos extra!"), juego_.Total()));
     }
     if (fase != TMemoria::kOrdenando) camino_.clear();
@@ -133,19 +136,19 @@ TfmSubjuego::TCursor TfmMem::Cursor() const {
     return {pg_, celdaCursor_, !camino_.empty()};
 }
 
-void TfmMem::MoverCursor(int celda) {
+void TfmMem::MoverCursor(int celda, bool conFlecha) {
     celdaCursor_ = celda;
     // The word under the cursor is lit as the one under the pointer is.
     celdaActiva_ = celda;
     arrastrando_ = !camino_.empty();
-    CursorMovido();
+    CursorMovido(conFlecha);
 }
 
 void TfmMem::Llevar(int hasta) {
     auto desde = static_cast<std::uint16_t>(celdaCursor_);
     juego_.Arrastrar(desde, static_cast<std::uint16_t>(hasta));
     camino_.push_back(hasta);
-    MoverCursor(hasta);
+    MoverCursor(hasta, true);
 }
 
 void TfmMem::Devolver() {
@@ -187,6 +190,9 @@ bool TfmMem::Tecla(const QKeyEvent& event) {
         return true;
     }
     if (pulsa) {
+        // A word is picked up only where the arrows went; one carried is
+        // always dropped.
+        if (!llevando && !CursorElegido()) return true;
         auto aqui = static_cast<std::uint16_t>(celdaCursor_);
         // Picked up or dropped where it is: the mouse's press and release.
         juego_.Arrastrar(aqui, aqui);
@@ -195,11 +201,10 @@ bool TfmMem::Tecla(const QKeyEvent& event) {
         else
             camino_ = {celdaCursor_};
         MoverCursor(celdaCursor_);
+    } else if (!llevando) {
+        MoverCursor(hasta, true);
     } else if (hasta != celdaCursor_) {
-        if (llevando)
-            Llevar(hasta);
-        else
-            MoverCursor(hasta);
+        Llevar(hasta);
     }
     return true;
 }

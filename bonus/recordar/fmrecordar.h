@@ -44,7 +44,7 @@ protected:
 private:
     // The keys' cursor on the list; a word picked up goes with it, swapping
     // places as a dragged word does, until Space or Enter drops it.
-    void MoverCursor(int celda);
+    void MoverCursor(int celda, bool conFlecha = false);
     void Llevar(int hasta);
     // Esc while carrying: the word goes back the way it came.
     void Devolver();

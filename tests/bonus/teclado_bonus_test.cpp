@@ -123,7 +123,12 @@ TEST_F(TecladoOrdenar, ThreeWordsAndTwoHintsByKeysPayAsByTheMouse) {
     EXPECT_EQ(puntos, 228000);
     EXPECT_TRUE(w->Terminado());
     EXPECT_EQ(Aviso(*w), QStringLiteral("¡Conseguiste 228000 puntos extra!"));
-    // Over, the keys are on "Volver a la Sopa", not on "Ayuda": Enter leaves.
+    // Over, no button has the keys: Enter neither leaves nor opens the help.
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_TRUE(ayudas.empty());
+    EXPECT_TRUE(w->isVisible());
+    // Shift+Tab goes to "Volver a la Sopa", and Enter there leaves unasked.
+    QTest::keyClick(w.get(), Qt::Key_Tab, Qt::ShiftModifier);
     QTest::keyClick(w.get(), Qt::Key_Return);
     EXPECT_TRUE(ayudas.empty());
     EXPECT_TRUE(preguntas.empty());
@@ -159,13 +164,18 @@ TEST_F(TecladoBonus, RememberTheListIsHandedInByKeysAlone) {
     for (int i = 0; i < TMemoria::kPalabras; ++i) palabras[static_cast<std::size_t>(i)] = "PALABRA" + std::to_string(i);
     bonus::TfmMem w(contexto, palabras, 3000, false);
     w.show();
-    // The action button has the keys while the list takes none.
+    // No button has the keys until Tab takes them there.
+    Teclas(w, Qt::Key_Return);
+    EXPECT_EQ(w.Juego().Fase(), TMemoria::kIntroduccion);
+    Teclas(w, Qt::Key_Tab);
     Teclas(w, Qt::Key_Return); // "Empezar"
     EXPECT_EQ(w.Juego().Fase(), TMemoria::kMemorizando);
     Teclas(w, Qt::Key_Space); // "Ya está", with 15 seconds left
     EXPECT_EQ(w.Juego().Fase(), TMemoria::kOrdenando);
     EXPECT_EQ(w.Juego().Premio(), 7500);
-    Teclas(w, Qt::Key_Up); // the cursor shows on the first word
+    // The keys went to the list, whose cursor shows on the first word.
+    EXPECT_EQ(w.focusWidget(), Area(w, "pg"));
+    Teclas(w, Qt::Key_Up);
     // Every word carried to its place along cells not yet in order: along
     // its column, then across.
     constexpr int alto = TMemoria::kPalabras / 2;
@@ -261,6 +271,7 @@ TEST_F(TecladoBonus, BuildThePuzzleByKeysScoresAsByTheMouse) {
 struct Juego {
     const char* nombre;
     int ayuda;
+    bool espacioPropio; // Space is the game's own key, not the buttons'
     std::function<std::unique_ptr<bonus::TfmSubjuego>(const bonus::TContextoSubjuego&)> crear;
 };
 
@@ -270,23 +281,23 @@ std::vector<Juego> Juegos() {
     TParejas::TTablero tablero;
     for (auto& columna : tablero) columna.fill("A");
     return {
-        {"adivinar", 11,
+        {"adivinar", 11, false,
          [](const auto& c) {
              return std::make_unique<bonus::TfmAdi>(c, bonus::TPalabraElegida{"MANZANA", "MANZANA", "FRUTAS"}, 20000);
          }},
-        {"ordenar", 13,
+        {"ordenar", 13, false,
          [](const auto& c) {
              const TAnagrama::TPalabras p{{{"ELEFANTES", "ELEFANTES", "ANIMALES"},
                                            {"FRAMBUESA", "FRAMBUESA", "FRUTAS"},
                                            {"ARGENTINA", "ARGENTINA", "PAISES"}}};
              return std::make_unique<bonus::TfmAnag>(c, p, 100000, false);
          }},
-        {"recordar", 14, [lista](const auto& c) { return std::make_unique<bonus::TfmMem>(c, lista, 3000, false); }},
-        {"pares", 17,
+        {"recordar", 14, false, [lista](const auto& c) { return std::make_unique<bonus::TfmMem>(c, lista, 3000, false); }},
+        {"pares", 17, false,
          [tablero](const auto& c) {
              return std::make_unique<bonus::TfmPares>(c, TParejas::TEleccion{tablero, "LETRAS"}, 150000, false);
          }},
-        {"armar", 18,
+        {"armar", 18, true,
          [](const auto& c) {
              return std::make_unique<bonus::TfmArmar>(c, std::vector<std::string>{"GATO"},
                                                       TArmado::SortearEspeciales(), 1000);
@@ -317,6 +328,11 @@ TEST_F(TecladoBonus, EveryGameTakesF1EscAndTabToItsButtons) {
         EXPECT_EQ(ayuda->role(), QAccessible::Button);
         EXPECT_EQ(ayuda->text(QAccessible::Name), QStringLiteral("Ayuda"));
         QTest::keyClick(w.get(), Qt::Key_Space);
+        if (j.espacioPropio) {
+            // Space places the word there; Enter presses the button.
+            EXPECT_EQ(ayudas.size(), 1u);
+            QTest::keyClick(w.get(), Qt::Key_Return);
+        }
         EXPECT_EQ(ayudas.size(), 2u);
         QTest::keyClick(w.get(), Qt::Key_Tab);
         QAccessibleInterface* volver = QAccessible::queryAccessibleInterface(w->focusWidget());

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -28,13 +29,13 @@ protected:
         return w;
     }
     // A click on the key of that letter, as the player makes it.
-    void ClicLetra(TfmAdi& w, char letra) {
+    void ClicLetra(TfmAdi& w, char letra, Qt::MouseButton boton = Qt::LeftButton) {
         const std::string teclado = data::Descifrado(data::Cifrado::TecladoAdivinar);
         const int p = static_cast<int>(teclado.find(letra));
         ASSERT_GE(p, 0) << letra;
         TPaintGrid* fila = Area(w, p < 10 ? "pg0" : p < 20 ? "pg1" : "pg2");
         ASSERT_TRUE(fila->isVisible());
-        QTest::mouseClick(fila, Qt::LeftButton, {}, CentroCelda(*fila, p % 10));
+        QTest::mouseClick(fila, boton, {}, CentroCelda(*fila, p % 10));
     }
 };
 
@@ -51,6 +52,23 @@ TEST_F(VentanaAdivinar, AWinByClicksAddsTheStakeForEveryTryLeft) {
     EXPECT_TRUE(preguntas.empty());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+TEST_F(VentanaAdivinar, AKeyIsPlayedByAnyMouseButton) {
+    // The key grids answer a press of any button, the right one too.
+    auto w = Abrir("MANZANA");
+    for (const auto& [letra, boton, mascara] :
+         {std::tuple<char, Qt::MouseButton, const char*>{'A', Qt::RightButton, "MA--A-A"},
+          {'N', Qt::MiddleButton, "MAN-ANA"},
+          {'Q', Qt::RightButton, "MAN-ANA"}}) {
+        SCOPED_TRACE(letra);
+        ClicLetra(*w, letra, boton);
+        EXPECT_EQ(w->Juego().Mascara(), mascara);
+    }
+    EXPECT_EQ(w->Juego().Errores(), 1);
+    ClicLetra(*w, 'Z');
+    EXPECT_EQ(w->Juego().Resultado(), TAdivinanza::kGanado);
+    EXPECT_EQ(puntos, 6 * 20000);
 }
 
 TEST_F(VentanaAdivinar, TypedKeysOfEitherCasePlayTheirLetter) {
