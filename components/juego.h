@@ -129,20 +129,11 @@ public:
     TEventUser OnUserDown;
     TEventUser OnUserUp;
     TNotifyEvent OnTextoEditado;
-    // Kept for the host's own use; the engine raises none of these.
-    TNotifyEvent OnOpciones;
-    TNotifyEvent OnInstrucciones;
-    TNotifyEvent OnPresentarJuego;
-    TNotifyEvent OnIniciarJuego;
-    TNotifyEvent OnPresentarNivel;
-    TNotifyEvent OnIniciarNivel;
     TNotifyEvent OnJugar;
     TNotifyEvent OnBucle;
-    TNotifyEvent OnFinNivel; // never raised
     TNotifyEvent OnPerder;
     TNotifyEvent OnGanar;
     TNotifyEvent OnPausa;
-    TNotifyEvent OnTerminar; // never raised
     TEstadoEvent OnStatusChange;
     TEventJugador OnVidasChange;
     TEventJugador OnPuntosChange;
