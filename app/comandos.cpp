@@ -81,6 +81,9 @@ void TfmPrincipal::ComandoPausa() {
 
 void TfmPrincipal::ComandoAyuda() {
     if (ModoDesarrollo) ronda_.DejarUnSegundo();
+    // The help covers the round: it waits behind the pause screen, and goes
+    // on as after any pause.
+    if (jgSopa->Jugando() && jgSopa->Estado() == components::tejJugar) jgSopa->Pausa();
     platform::AyudaContexto(data::kAyudaJuego);
 }
 
@@ -151,7 +154,18 @@ void TfmPrincipal::resizeEvent(QResizeEvent*) {
     if (!BackBuffer.isNull()) Maquetar();
 }
 
+void TfmPrincipal::CerrarSinPreguntar() {
+    cerrarSinPreguntar_ = true;
+    close();
+}
+
 void TfmPrincipal::closeEvent(QCloseEvent* event) {
+    // The close button during a round asks, as F5 does. The system's request
+    // may come while the question is open: then it ends the game anyway.
+    if (!cerrarSinPreguntar_ && RondaEnCurso() && !AbandonarRonda() && !cerrarSinPreguntar_) {
+        event->ignore();
+        return;
+    }
     hide();
     if (data::Random(10) < 2) MostrarDespedida();
     if (ayuda_) {

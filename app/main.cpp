@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     platform::AlPedirseElFin([&abierta, &finPedido] {
         finPedido = true;
         QCoreApplication::exit(0);
-        if (abierta) abierta->close();
+        if (abierta) abierta->CerrarSinPreguntar();
     });
     QStringList argumentos = QApplication::arguments();
     argumentos.removeFirst();
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     if (ventana.Terminado()) return ventana.CodigoSalida();
     abierta = &ventana;
     if (finPedido) {
-        ventana.close();
+        ventana.CerrarSinPreguntar();
         return 0;
     }
     return QApplication::exec();

@@ -116,6 +116,10 @@ public:
     bool Terminado() const { return terminado_; }
     int CodigoSalida() const { return codigoSalida_; }
 
+    // The system asked the program to end (a logout, SIGTERM): the window
+    // closes without asking about the round, saving what its close saves.
+    void CerrarSinPreguntar();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -137,6 +141,11 @@ private:
     void ComandoNueva();
     void ComandoPausa();
     void ComandoAyuda();
+    // A round is being played or paused, with something to lose.
+    bool RondaEnCurso() const;
+    // "¿Abandona el juego actual?" with the round's clock standing still
+    // while the player reads it. True when the player agrees.
+    bool AbandonarRonda();
     void UsuarioAbajo(components::TCodigoTecla tecla);
     void UsuarioArriba(components::TCodigoTecla tecla);
     void ClicEnVentana();
@@ -358,6 +367,7 @@ private:
     // ---- Lifetime and the dialogs kept between uses
     bool terminado_ = false;
     int codigoSalida_ = 0;
+    bool cerrarSinPreguntar_ = false;
     std::unique_ptr<platform::THookHelpSystem> ayuda_;
     std::unique_ptr<dialogs::TfmPalabras> fmPalabras_; // the element editor, made on first use
     std::unique_ptr<dialogs::TfmCfgSopa> fmCfgSopa_;   // the options dialog, made on first use

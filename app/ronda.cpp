@@ -31,14 +31,24 @@ core::TAvisosRonda TfmPrincipal::AvisosRonda() {
     return avisos;
 }
 
+bool TfmPrincipal::RondaEnCurso() const {
+    const components::TEstadoJuego estado = jgSopa->Estado();
+    return ronda_.EnJuego() && !Esperando && (estado == components::tejJugar || estado == components::tejPausa);
+}
+
+bool TfmPrincipal::AbandonarRonda() {
+    const bool pausada = ronda_.Pausada();
+    ronda_.Pausar();
+    const bool abandona =
+        MostrarMensaje(*MsgSiNo, components::TextoQt(_("¿Abandona el juego actual?"))) == components::trYes;
+    if (!pausada) ronda_.Reanudar();
+    return abandona;
+}
+
 void TfmPrincipal::OnJugar() {
     // 1. A round in progress is only abandoned when the player agrees; a round
     // that is over has nothing to abandon.
-    const components::TEstadoJuego estado = jgSopa->Estado();
-    if (ronda_.EnJuego() && !Esperando && (estado == components::tejJugar || estado == components::tejPausa)) {
-        if (MostrarMensaje(*MsgSiNo, components::TextoQt(_("¿Abandona el juego actual?"))) != components::trYes)
-            throw components::EAbort();
-    }
+    if (RondaEnCurso() && !AbandonarRonda()) throw components::EAbort();
     // A record's name entry ends here: the record is kept with the name typed
     // so far, and the new round's keys are its own.
     if (jgSopa->Editando()) {

@@ -43,6 +43,7 @@ void TRonda::NuevaSopa(std::string categoria, const data::TLineas& elementos) {
     pista_ = 0;
     revelar_ = false;
     terminada_ = false;
+    pausada_ = false;
     tiempo_ = TiempoInicial(sopa_->Modo, tamano_, o.TiempoMinimo, o.UsaTmp, o.TiempoLimite);
     ultimoSegundo_ = reloj_();
 }
@@ -122,13 +123,21 @@ void TRonda::Terminar(bool ganada) {
     if (avisos_.Fin) avisos_.Fin(ganada);
 }
 
-void TRonda::Pausar() { inicioPausa_ = reloj_(); }
+void TRonda::Pausar() {
+    if (pausada_) return;
+    pausada_ = true;
+    inicioPausa_ = reloj_();
+}
 
 // The paused time is left out of the second under way.
-void TRonda::Reanudar() { ultimoSegundo_ += reloj_() - inicioPausa_; }
+void TRonda::Reanudar() {
+    if (!pausada_) return;
+    pausada_ = false;
+    ultimoSegundo_ += reloj_() - inicioPausa_;
+}
 
 void TRonda::Tick() {
-    if (!sopa_) return;
+    if (!sopa_ || pausada_) return;
     if (terminada_) {
         if (tiempo_ > 0) {
             const TTiempoYPuntos r = PasoConversion({tiempo_, puntos_}, tamano_);

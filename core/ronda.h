@@ -106,9 +106,11 @@ public:
     void Ganar();
     void DejarUnSegundo();
 
-    // The clock stands still from Pausar to Reanudar.
+    // The clock stands still from Pausar to Reanudar, ticks or not. A second
+    // Pausar, or a Reanudar with no pause, changes nothing.
     void Pausar();
     void Reanudar();
+    bool Pausada() const { return pausada_; }
 
     // One tick of the frame clock while the round is on screen: the hint's
     // push, the one-second clock and the end of the round by time; once the
@@ -160,6 +162,7 @@ private:
     std::int32_t puntos_ = 0;
     std::uint32_t ultimoSegundo_ = 0; // when the clock last counted a second
     std::uint32_t inicioPausa_ = 0;
+    bool pausada_ = false;
     bool terminada_ = false;
     bool revelar_ = false;
     bool listaOculta_ = false;

@@ -2,6 +2,7 @@
 #include "ventana_prueba.h"
 
 #include "data/cifrado.h"
+#include "platform/visorayuda.h"
 #include "data/textos_cifrados.h"
 
 #include <QTest>
@@ -10,6 +11,7 @@ namespace {
 
 using components::tejHighScore;
 using components::tejJugar;
+using components::tejPausa;
 
 class Ronda : public VentanaPrueba {
 protected:
@@ -211,6 +213,120 @@ TEST_F(Ronda, AbandonarPreguntaYUnNoSigueLaRonda) {
     }
     EXPECT_NE(s.Ronda().Sopa(), primera);
     EXPECT_EQ(s.Ronda().Puntos(), 0);
+}
+
+// The round's clock stands still while "¿Abandona el juego actual?" waits,
+// whether F5 or the window's close button asked; "No" goes on with the same
+// round, "Sí" to the close.
+TEST_F(Ronda, LaPreguntaDeAbandonarDetieneElRelojYCerrarTambienPregunta) {
+    carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=1\r\nOcultarPal=0\r\nTiempoMinimo=60\r\n"));
+    auto w = Abrir();
+    app::TSonda s(*w);
+    w->show();
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_TRUE(s.Ronda().EnJuego());
+    Segundo(*w);
+    const core::TSopa* sopa = s.Ronda().Sopa();
+    // Ten seconds of reading, the frame clock ticking all along.
+    const auto leer = [&] {
+        for (int i = 0; i < 10; ++i) Segundo(*w);
+    };
+    struct Caso {
+        const char* como;
+        std::function<void()> preguntar;
+    };
+    const Caso casos[] = {
+        {"F5", [&] { QTest::keyClick(w.get(), Qt::Key_F5); }},
+        {"close", [&] { w->close(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        const std::int32_t tiempo = s.Ronda().Tiempo();
+        Contestador no({components::trNo}, leer);
+        c.preguntar();
+        ASSERT_EQ(no.Textos(), std::vector<QString>{QStringLiteral("¿Abandona el juego actual?")});
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(s.Ronda().Sopa(), sopa);
+        EXPECT_EQ(s.Ronda().Tiempo(), tiempo);
+        EXPECT_EQ(s.Estado(), tejJugar);
+        // And after the answer it runs again.
+        Segundo(*w);
+        Segundo(*w);
+        EXPECT_EQ(s.Ronda().Tiempo(), tiempo - 2);
+        Segundo(*w);
+        EXPECT_EQ(s.Ronda().Tiempo(), tiempo - 3);
+    }
+    // Paused, it asks too, and the pause stays after a "No".
+    QTest::keyClick(w.get(), Qt::Key_Pause);
+    ASSERT_EQ(s.Estado(), tejPausa);
+    {
+        Contestador no({components::trNo}, leer);
+        w->close();
+        EXPECT_EQ(no.Textos().size(), 1u);
+    }
+    EXPECT_EQ(s.Estado(), tejPausa);
+    EXPECT_TRUE(s.Ronda().Pausada());
+    {
+        Contestador si({components::trYes});
+        w->close();
+        EXPECT_EQ(si.Textos().size(), 1u);
+    }
+    EXPECT_FALSE(w->isVisible());
+}
+
+// The system's request to end (a logout, SIGTERM) closes without a question,
+// also while the question is open.
+TEST_F(Ronda, ElFinPedidoPorElSistemaNoPregunta) {
+    auto w = Abrir();
+    app::TSonda s(*w);
+    w->show();
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_TRUE(s.Ronda().EnJuego());
+    {
+        Contestador nada;
+        w->CerrarSinPreguntar();
+        EXPECT_TRUE(nada.Textos().empty());
+    }
+    EXPECT_FALSE(w->isVisible());
+    auto otra = Abrir();
+    otra->show();
+    QTest::keyClick(otra.get(), Qt::Key_F5);
+    {
+        Contestador no({components::trNo}, [&] { otra->CerrarSinPreguntar(); });
+        otra->close();
+        EXPECT_EQ(no.Textos().size(), 1u);
+    }
+    EXPECT_FALSE(otra->isVisible());
+}
+
+// F1 during a round opens the help over a paused round: the clock stands
+// still while the player reads, and a click goes on as after any pause.
+TEST_F(Ronda, LaAyudaPausaLaRonda) {
+    carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=1\r\nOcultarPal=0\r\n"));
+    std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + "zendra.chm", carpeta.Ruta("zendra.chm"));
+    auto w = Abrir();
+    app::TSonda s(*w);
+    w->show();
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_EQ(s.Estado(), tejJugar);
+    const std::int32_t tiempo = s.Ronda().Tiempo();
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_EQ(s.Estado(), tejPausa);
+    bool ayuda = false;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        ayuda = ayuda || (qobject_cast<platform::TVisorAyuda*>(v) && v->isVisible());
+    EXPECT_TRUE(ayuda);
+    for (int i = 0; i < 60; ++i) Segundo(*w);
+    EXPECT_EQ(s.Ronda().Tiempo(), tiempo);
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(s.Estado(), tejJugar);
+    Segundo(*w);
+    Segundo(*w);
+    EXPECT_EQ(s.Ronda().Tiempo(), tiempo - 2);
+    // Paused already, F1 leaves the pause as it is.
+    QTest::keyClick(w.get(), Qt::Key_Pause);
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_EQ(s.Estado(), tejPausa);
 }
 
 TEST_F(Ronda, UnRecordPideElNombreYEntraEnLaTabla) {

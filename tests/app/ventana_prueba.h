@@ -19,6 +19,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -26,7 +27,10 @@
 // Answers every message box that opens, in order, and keeps their texts.
 class Contestador {
 public:
-    explicit Contestador(std::deque<int> respuestas = {}) : respuestas_(std::move(respuestas)) {
+    // alVer runs while each box is open, before it is answered: what happens
+    // while the player reads.
+    explicit Contestador(std::deque<int> respuestas = {}, std::function<void()> alVer = {})
+        : respuestas_(std::move(respuestas)), alVer_(std::move(alVer)) {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Contestar(); });
         timer_.start();
@@ -40,6 +44,7 @@ private:
         if (!caja) return;
         textos_.push_back(caja->Message ? caja->Message->text() : QString());
         titulos_.push_back(caja->windowTitle());
+        if (alVer_) alVer_();
         int respuesta = components::trOk;
         if (!respuestas_.empty()) {
             respuesta = respuestas_.front();
@@ -49,6 +54,7 @@ private:
     }
 
     std::deque<int> respuestas_;
+    std::function<void()> alVer_;
     std::vector<QString> textos_;
     std::vector<QString> titulos_;
     QTimer timer_;

@@ -307,6 +307,34 @@ TEST_F(Ronda, LaPausaNoCuenta) {
     EXPECT_EQ(ronda.Tiempo(), 59);
 }
 
+// A question over a paused round pauses it again and answers: the clock stays
+// still through both, and through the ticks the frame clock goes on sending.
+TEST_F(Ronda, LaPausaNoCuentaAunqueLleguenTicksYSeRepita) {
+    data::TOpciones o = Opciones(true);
+    o.TiempoMinimo = 60;
+    Empezar(o);
+    ronda.Pausar();
+    for (int i = 0; i < 10; ++i) {
+        ahora += 1500;
+        ronda.Tick();
+        ronda.Pausar();
+    }
+    EXPECT_EQ(ronda.Tiempo(), 60);
+    ronda.Reanudar();
+    ronda.Reanudar();
+    ahora += 1001;
+    ronda.Tick();
+    EXPECT_EQ(ronda.Tiempo(), 59);
+    // A round paused and never resumed: the next one's clock runs.
+    ronda.Pausar();
+    ronda.NuevaSopa("ANIMALES", {"GATO", "PERRO", "LORO"});
+    ronda.ArrancarReloj();
+    const std::int32_t inicial = ronda.Tiempo();
+    ahora += 1001;
+    ronda.Tick();
+    EXPECT_EQ(ronda.Tiempo(), inicial - 1);
+}
+
 TEST_F(Ronda, MarcarSinPremioNoPagaYLaUltimaGana) {
     for (const bool usaTmp : {true, false}) {
         SCOPED_TRACE(usaTmp ? "timed" : "untimed");
