@@ -138,6 +138,21 @@ void TfmPrincipal::DibujarJuego() {
         p.setFont(FuentePuntos(QStringLiteral("Arial"), puntos));
         p.setPen(Qt::black);
         components::TextCenteredWrapped(p, caja, titulo + QStringLiteral("\r\n") + nombre);
+        if (jgSopa->TextoSeleccionado()) {
+            // The last name, offered selected: the first key typed replaces
+            // it. Drawn over the line as a selection is drawn.
+            const QFontMetrics m(p.font());
+            const QString nombreSolo = DeAnsi(jgSopa->Texto);
+            const int alto = 2 * m.height();
+            const int arriba = (caja.top() + caja.top() + caja.height() - alto) / 2 + m.height();
+            const int izquierda =
+                caja.left() + (caja.width() - m.horizontalAdvance(nombre)) / 2 + m.horizontalAdvance(QStringLiteral(">"));
+            const QRect marca(izquierda, arriba, m.horizontalAdvance(nombreSolo), m.height());
+            const QPalette paleta = palette();
+            p.fillRect(marca, paleta.color(QPalette::Active, QPalette::Highlight));
+            p.setPen(paleta.color(QPalette::Active, QPalette::HighlightedText));
+            p.drawText(marca, Qt::AlignLeft | Qt::AlignVCenter, nombreSolo);
+        }
         if (Resultado) Resultado->DrawAt(p, XResultado(tablero), tablero.top() + (tablero.height() - 80) / 4);
     }
     QPainter p(&BackBuffer);

@@ -52,6 +52,7 @@ void TfmPrincipal::OnTextoEditado() {
 }
 
 void TfmPrincipal::GuardarRecord() {
+    if (!jgSopa->Texto.empty()) ultimoNombre_ = jgSopa->Texto.substr(0, kMaxNombre);
     try {
         if (HighScore)
             AnotarRecord(*HighScore, jgSopa->Texto, ronda_.Tamano(), ronda_.Puntos(),

@@ -303,6 +303,8 @@ private:
     // A result without a record is on screen: the next key shows the table.
     bool Esperando = false;
     std::int32_t PosicionRecord = components::THighScore::kFueraDeTabla;
+    // The name the last record was stored with, offered for the next one.
+    std::string ultimoNombre_;
     bool ModoDesarrollo = false;
     int UltimoSubjuego = 0; // the last bonus game chosen at random
 

@@ -173,7 +173,8 @@ void TfmPrincipal::MostrarResultado() {
         Sonar(data::kSonidoFallo);
         alto = 160;
     } else {
-        jgSopa->EditarTexto();
+        // The name entered last is offered again, selected.
+        jgSopa->EditarTexto(ultimoNombre_);
         if (PosicionRecord == 0) {
             texto = components::TextoQt(_("¡Excelente!"));
             Sonar(data::kSonidoFanfarria, platform::kSndAsync | platform::kSndLoop);

@@ -155,8 +155,10 @@ void TJuego::SetEstado(TEstadoJuego nuevo) {
     estado_ = nuevo;
 }
 
-void TJuego::EditarTexto() {
-    Texto.clear();
+void TJuego::EditarTexto(std::string inicial) {
+    Texto = inicial;
+    inicial_ = std::move(inicial);
+    seleccionado_ = !Texto.empty();
     editando_ = true;
 }
 
@@ -254,15 +256,23 @@ void TJuego::TeclaArriba(const QKeyEvent& event) {
 
 void TJuego::Caracter(char key) {
     if (editando_) {
-        if (key == '\b') {
-            if (!Texto.empty()) Texto.pop_back();
-        } else if (key == '\r' || key == '\x1b') {
-            if (OnTextoEditado) {
+        if (key == '\r' || key == '\x1b') {
+            // Esc ends the entry with the text it started with; an entry that
+            // started empty waits for Enter. An entry never ends empty.
+            const bool termina = OnTextoEditado && (key == '\r' ? !Texto.empty() : !inicial_.empty());
+            if (termina) {
+                if (key == '\x1b') Texto = inicial_;
                 editando_ = false;
                 OnTextoEditado(*this);
             }
         } else {
-            Texto += key;
+            if (seleccionado_) Texto.clear();
+            seleccionado_ = false;
+            if (key == '\b') {
+                if (!Texto.empty()) Texto.pop_back();
+            } else {
+                Texto += key;
+            }
         }
     }
     if (Tecleado.size() == kMaxTecleado) Tecleado.erase(0, kMaxTecleado - kTecleadoConservado);

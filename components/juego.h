@@ -142,6 +142,9 @@ public:
     TEstadoJuego Estado() const { return estado_; }
     bool Jugando() const { return jugando_; }
     bool Editando() const { return editando_; }
+    // The text an entry started with is still whole and selected: the first
+    // character typed replaces it, Backspace clears it.
+    bool TextoSeleccionado() const { return editando_ && seleccionado_; }
     bool EventoProgramado() const { return programado_; }
     int IntervaloTimer() const { return timer_.interval(); }
     // The text typed since EditarTexto, as Windows-1252 bytes.
@@ -176,7 +179,10 @@ public:
     void ProgramarEvento(std::uint32_t delayMs, TOperacion operacion);
     // Raises OnStatusChange even when the state does not change.
     void SetEstado(TEstadoJuego nuevo);
-    void EditarTexto();
+    // A text entry starting with inicial, selected. Enter ends it with the
+    // text, unless empty; Esc ends it with inicial put back, unless inicial
+    // is empty.
+    void EditarTexto(std::string inicial = {});
     // Ends a text entry without raising OnTextoEditado; Texto keeps what was typed.
     void TerminarEdicion() { editando_ = false; }
 
@@ -204,6 +210,8 @@ private:
     TEstadoJuego estado_ = tejIniciando;
     bool jugando_ = false;
     bool editando_ = false;
+    bool seleccionado_ = false;
+    std::string inicial_;
     bool programado_ = false;
     data::TReloj reloj_ = data::RelojReal();
     std::uint32_t plazo_ = 0;

@@ -352,6 +352,41 @@ TEST_F(Ronda, UnRecordPideElNombreYEntraEnLaTabla) {
     EXPECT_FALSE(resaltadas.contains(QStringLiteral("X"))) << resaltadas.toStdString();
 }
 
+// The name entry offers the name entered last, selected: Enter keeps it, a
+// key typed replaces it. Esc on an empty entry stores no nameless row.
+TEST_F(Ronda, ElNombreDelRecordOfreceElUltimo) {
+    Records(1);
+    auto w = Abrir();
+    app::TSonda s(*w);
+    const auto record = [&] {
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        MarcarTodas(*w);
+        HastaElResultado(*w);
+        return s.Motor().Editando();
+    };
+    ASSERT_TRUE(record());
+    EXPECT_EQ(s.Motor().Texto, "");
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(s.Motor().Editando());
+    QTest::keyClicks(w.get(), QStringLiteral("Ana"));
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_EQ(s.Records()->Entry(0).Name, "Ana (8x8)");
+
+    ASSERT_TRUE(record());
+    EXPECT_EQ(s.Motor().Texto, "Ana");
+    EXPECT_TRUE(s.Motor().TextoSeleccionado());
+    s.DibujarJuego(); // the selection drawn over the name
+    const int segundo = s.PosicionRecord();
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_EQ(s.Records()->Entry(segundo).Name, "Ana (8x8)");
+
+    ASSERT_TRUE(record());
+    const int posicion = s.PosicionRecord();
+    QTest::keyClicks(w.get(), QStringLiteral("Eva"));
+    QTest::keyClick(w.get(), Qt::Key_Return);
+    EXPECT_EQ(s.Records()->Entry(posicion).Name, "Eva (8x8)");
+}
+
 // A new round started while the name of a record is being typed keeps the
 // record under the name typed so far and takes its keys back.
 TEST_F(Ronda, UnaRondaNuevaTerminaElNombreDelRecord) {

@@ -388,10 +388,45 @@ TEST_F(JuegoEntrada, TypingAName) {
     // Out of the entry mode keys no longer edit the text.
     QTest::keyClicks(&ventana, "x");
     EXPECT_EQ(jg->Texto, "Jos\xe9");
+    // An empty entry does not end: Enter and Esc wait for a name.
     jg->EditarTexto();
     EXPECT_EQ(jg->Texto, "");
     QTest::keyClick(&ventana, Qt::Key_Escape);
-    EXPECT_FALSE(jg->Editando());
+    QTest::keyClick(&ventana, Qt::Key_Return);
+    EXPECT_TRUE(jg->Editando());
+    EXPECT_EQ(vistos.size(), 1u);
+}
+
+// An entry may start with a text, selected: Enter keeps it, the first key
+// typed or Backspace replaces it, and Esc puts it back.
+TEST_F(JuegoEntrada, ANameOfferedSelected) {
+    std::vector<std::string> vistos;
+    jg->OnTextoEditado = [&](TJuego& j) { vistos.push_back(j.Texto); };
+    struct Caso {
+        const char* teclas;
+        std::string esperado;
+    };
+    // "\r" Enter, "\x1b" Esc, "\b" Backspace.
+    const Caso casos[] = {
+        {"\r", "Ana"},       {"Eva\r", "Eva"},   {"\bEva\r", "Eva"},
+        {"x\x1b", "Ana"},    {"\b\r\x1b", "Ana"}, {"A\bna\r", "na"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        vistos.clear();
+        jg->EditarTexto("Ana");
+        EXPECT_TRUE(jg->TextoSeleccionado());
+        for (const char* k = c.teclas; *k; ++k) {
+            switch (*k) {
+            case '\r': QTest::keyClick(&ventana, Qt::Key_Return); break;
+            case '\x1b': QTest::keyClick(&ventana, Qt::Key_Escape); break;
+            case '\b': QTest::keyClick(&ventana, Qt::Key_Backspace); break;
+            default: QTest::keyClicks(&ventana, QString(QLatin1Char(*k))); break;
+            }
+        }
+        EXPECT_FALSE(jg->Editando());
+        EXPECT_EQ(vistos, std::vector<std::string>{c.esperado});
+    }
 }
 
 TEST_F(JuegoEntrada, KeyDownSeesTheTextBeforeItsCharacter) {
