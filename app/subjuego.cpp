@@ -50,6 +50,7 @@ bonus::TContextoSubjuego TfmPrincipal::ContextoSubjuego() {
     c.Temario = TemarioActual;
     c.Opciones = ronda_.Opciones();
     c.ModoDesarrollo = ModoDesarrollo;
+    c.Reloj = reloj_;
     return c;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bonus/recordar/fmrecordar.h"
 
 #include "components/ansi.h"
@@ -22,6 +23,7 @@ const QRect kLista(8, 100, 401, 257);
 const QRect kBoton(172, 360, 73, 33);
 constexpr int kAltoFila = 25;
 constexpr int kNinguna = 2000; // no list cell under the pointer
+constexpr std::uint32_t kSegundo = 1000; // a step of the memorising clock
 
 constexpr components::TColor kFinCapas = components::RGB(255, 0, 80);
 constexpr components::TColor kEtiqueta = components::RGB(128, 0, 0);
@@ -78,8 +80,6 @@ TfmMem::TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabr
     };
     AgregarBoton(btn_, [this] { Accion(); });
 
-    reloj_.setInterval(1000);
-    connect(&reloj_, &QTimer::timeout, this, &TfmMem::PasoReloj);
     Sincronizar();
 }
 
@@ -106,9 +106,9 @@ void TfmMem::Sincronizar() {
     pg_->setEnabled(fase == TMemoria::kOrdenando);
     btn_->setVisible(fase != TMemoria::kResultado);
     if (fase == TMemoria::kMemorizando) {
-        if (!reloj_.isActive()) reloj_.start();
+        if (!RelojArrancado()) ArrancarReloj(kSegundo, [this] { PasoReloj(); });
     } else {
-        reloj_.stop();
+        DetenerReloj();
     }
     // What the button says now, and the turns of the game.
     switch (fase) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of guess the word and remember the list played with real mouse
 // and key events.
 #include "prueba_bonus.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 #include <tuple>
 
 namespace {
@@ -237,6 +239,56 @@ TEST_F(VentanaRecordar, TheLastSecondStopsTheClockAndOpensTheList) {
     EXPECT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
     EXPECT_FALSE(w->RelojEnMarcha());
     EXPECT_TRUE(Area(*w, "pg")->isEnabled());
+}
+
+// Seconds of memorising run on the context's clock, and stand while the
+// leave question or the help covers the list: a player who reads either for a
+// minute finds the seconds where they were.
+TEST_F(VentanaRecordar, TheMemorisingClockStandsWhileTheQuestionOrTheHelpCoversTheList) {
+    TfmMem* ventana = nullptr;
+    std::vector<bool> enMarchaCubierto;
+    contexto.Confirmar = [&](const QString&) {
+        enMarchaCubierto.push_back(ventana->RelojEnMarcha());
+        ahora += 60000;
+        return false; // No: the game goes on
+    };
+    int ayudas = 0;
+    contexto.Ayuda = [&](data::TTemaAyuda tema) {
+        EXPECT_EQ(tema, data::kAyudaRecordar);
+        ++ayudas;
+        enMarchaCubierto.push_back(ventana->RelojEnMarcha());
+    };
+    auto w = Abrir();
+    ventana = w.get();
+    Clic(*w, "btn"); // "Empezar"
+    ASSERT_TRUE(w->RelojEnMarcha());
+    ahora += 1000;
+    QTRY_COMPARE(w->Juego().Segundos(), 14);
+
+    ahora += 400;
+    QTest::keyClick(w.get(), Qt::Key_Escape); // a minute on the question
+    EXPECT_TRUE(w->RelojEnMarcha());
+    ahora += 600; // the second the question came in
+    QTRY_COMPARE(w->Juego().Segundos(), 13);
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kMemorizando);
+
+    QTest::keyClick(w.get(), Qt::Key_F1); // the help stays open while read
+    EXPECT_EQ(ayudas, 1);
+    EXPECT_FALSE(w->RelojEnMarcha());
+    ahora += 60000;
+    Clic(*w, "pgAyuda"); // more of it
+    EXPECT_EQ(ayudas, 2);
+    ahora += 60000;
+    EXPECT_FALSE(w->RelojEnMarcha());
+    EXPECT_EQ(w->Juego().Segundos(), 13);
+    // Back on the game: a click anywhere on it.
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(200, 20));
+    EXPECT_TRUE(w->RelojEnMarcha());
+    ahora += 1000;
+    QTRY_COMPARE(w->Juego().Segundos(), 12);
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kMemorizando);
+    EXPECT_EQ(enMarchaCubierto, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(puntos, 0);
 }
 
 TEST_F(VentanaRecordar, LeavingBeforeHandingInAsksAndAddsNothing) {
