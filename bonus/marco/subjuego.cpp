@@ -3,6 +3,7 @@
 
 #include "components/ansi.h"
 #include "components/graficos.h"
+#include "data/cp1252.h"
 #include "data/traduccion.h"
 
 #include <QAccessible>
@@ -297,7 +298,10 @@ void TfmSubjuego::paintEvent(QPaintEvent*) {
 
 void TfmSubjuego::Volver() {
     if (!Terminado()) {
-        const QString pregunta = components::TextoQt(_("¿Abandona este subjuego?"));
+        QString pregunta = components::TextoQt(_("¿Abandona este subjuego?"));
+        if (const std::int32_t perdidos = PuntosAlSalir(); perdidos > 0)
+            pregunta += QStringLiteral("\n") + components::TextoQt(_("Perderá los %s puntos de este subjuego"))
+                                                   .replace(QStringLiteral("%s"), QString::fromUtf8(data::Agrupado(perdidos)));
         bool si = false;
         {
             const TTapa tapa(*this);

@@ -68,7 +68,8 @@ public:
     virtual bool Terminado() const = 0;
 
     // "Volver a la Sopa": unless the game is over, only a Yes to the leave
-    // question closes the window. Esc and a close request come here too.
+    // question closes the window. The question says what leaving costs when
+    // it costs points. Esc and a close request come here too.
     void Volver();
     void reject() override;
     // "Ayuda": the game's help page. It covers the game until the player
@@ -110,6 +111,9 @@ protected:
     void ArrancarReloj(std::uint32_t intervalo, std::function<void()> paso);
     void DetenerReloj();
     bool RelojArrancado() const { return tiempo_.Arrancado(); }
+    // Points that leaving now would throw away: what the game holds on its
+    // counter and pays only at its end. None unless the game says.
+    virtual std::int32_t PuntosAlSalir() const { return 0; }
 
     virtual void Dibujar(QImage& buffer) = 0;
     // A key the frame leaves to the game: true if the game used it. Esc comes
