@@ -43,6 +43,8 @@ private:
     // The keys' cursor on the list; a word picked up goes with it, swapping
     // places as a dragged word does, until Space or Enter drops it.
     void MoverCursor(int celda, bool conFlecha = false);
+    // The pointer is on the word of celda: it is the one lit.
+    void SeguirPuntero(int celda);
     void Llevar(int hasta);
     // Esc while carrying: the word goes back the way it came.
     void Devolver();

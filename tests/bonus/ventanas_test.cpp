@@ -291,6 +291,76 @@ TEST_F(VentanaRecordar, TheMemorisingClockStandsWhileTheQuestionOrTheHelpCoversT
     EXPECT_EQ(puntos, 0);
 }
 
+// The words framed on the list: the keys' frame or the pointer's bevel on a
+// cell leaves its left edge off the plain background.
+int Enmarcadas(TfmMem& w, std::vector<int>* cuales = nullptr) {
+    w.PintarBuffer();
+    const TPaintGrid* lista = Area(w, "pg");
+    int n = 0;
+    for (int i = 0; i < TMemoria::kPalabras; ++i) {
+        const QRect r = lista->CellBounds(static_cast<std::uint16_t>(i));
+        if (w.Buffer().pixelColor(r.left() + 2, r.center().y()) != QColor(Qt::lightGray)) {
+            ++n;
+            if (cuales) cuales->push_back(i);
+        }
+    }
+    return n;
+}
+
+TEST_F(VentanaRecordar, OneWordIsFramedWhetherKeysOrPointerMovedLast) {
+    auto w = Abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    Clic(*w, "btn");
+    Clic(*w, "btn");
+    ASSERT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
+    TPaintGrid* lista = Area(*w, "pg");
+    auto apuntar = [&](int celda) {
+        QTest::mouseMove(w->windowHandle(), lista->mapTo(w.get(), CentroCelda(*lista, celda)));
+    };
+    QTest::keyClick(w.get(), Qt::Key_Down); // shows the keys' cursor
+    QTest::keyClick(w.get(), Qt::Key_Down);
+    std::vector<int> cuales;
+    EXPECT_EQ(Enmarcadas(*w, &cuales), 1);
+    EXPECT_EQ(cuales, std::vector<int>{1});
+    apuntar(7);
+    cuales.clear();
+    EXPECT_EQ(Enmarcadas(*w, &cuales), 1);
+    EXPECT_EQ(cuales, std::vector<int>{7});
+    // Space acts only where an arrow went: it picks nothing up under the
+    // pointer, and the arrows go on from there.
+    const TMemoria::TLista antes = w->Juego().Lista();
+    QTest::keyClick(w.get(), Qt::Key_Space);
+    QTest::keyClick(w.get(), Qt::Key_Down);
+    EXPECT_EQ(w->Juego().Lista(), antes);
+    cuales.clear();
+    EXPECT_EQ(Enmarcadas(*w, &cuales), 1);
+    EXPECT_EQ(cuales, std::vector<int>{8});
+}
+
+TEST_F(VentanaRecordar, TheResultShowsNoFrame) {
+    struct Caso {
+        const char* como;
+        bool conTeclas;
+    };
+    for (const Caso& c : {Caso{"dragged with the mouse", false}, Caso{"with the keys", true}}) {
+        auto w = Abrir();
+        Clic(*w, "btn");
+        Clic(*w, "btn");
+        if (c.conTeclas) {
+            QTest::keyClick(w.get(), Qt::Key_Down);
+            QTest::keyClick(w.get(), Qt::Key_Down);
+            QTest::keyClick(w.get(), Qt::Key_Space);
+            QTest::keyClick(w.get(), Qt::Key_Down);
+            QTest::keyClick(w.get(), Qt::Key_Space);
+        }
+        Arrastrar(*w, 0, 5); // the pointer's bevel rests on the word dropped
+        ASSERT_EQ(Enmarcadas(*w), 1) << c.como;
+        Clic(*w, "btn"); // "Listo"
+        ASSERT_EQ(w->Juego().Fase(), TMemoria::kResultado);
+        EXPECT_EQ(Enmarcadas(*w), 0) << c.como;
+    }
+}
+
 TEST_F(VentanaRecordar, LeavingBeforeHandingInAsksAndAddsNothing) {
     auto w = Abrir();
     Clic(*w, "btn");
