@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus games on the main window's side: choosing one, running it with
 // the tick stopped and only the background painted, and shattering its last
 // picture away over the screen.
 #include "app/principal.h"
 
 #include "bonus/catalogo.h"
+#include "bonus/marco/fuente_palabras.h"
 #include "bonus/recordar/fmrecordar.h"
 #include "components/ansi.h"
 #include "components/poligonos.h"
@@ -14,6 +16,9 @@
 #include "platform/visorayuda.h"
 
 #include <QPainter>
+
+#include <memory>
+#include <string>
 
 namespace app {
 
@@ -45,12 +50,13 @@ bonus::TContextoSubjuego TfmPrincipal::ContextoSubjuego() {
     c.Temario = TemarioActual;
     c.Opciones = ronda_.Opciones();
     c.ModoDesarrollo = ModoDesarrollo;
+    c.Reloj = reloj_;
     return c;
 }
 
 void TfmPrincipal::LanzarSubjuego(bool apertura) {
-    const int juego = bonus::ElegirSubjuego(ronda_.Opciones().Bonus, UltimoSubjuego);
-    if (juego < 0) return;
+    const int habilitados = ronda_.Opciones().Bonus & 0x1F;
+    if (habilitados == 0) return;
     // The pieces are cut from a picture in logical pixels: the break-up lasts
     // a moment and need not be drawn at the screen's full density.
     QImage captura = BackBuffer.copy();
@@ -64,7 +70,22 @@ void TfmPrincipal::LanzarSubjuego(bool apertura) {
     Modal([&] {
         Sonar(data::kSonidoAcierto);
         try {
-            auto ventana = bonus::CrearSubjuego(juego, ContextoSubjuego(), apertura);
+            // A game opens only with its words drawn: one the topic set cannot
+            // feed gives way to another, and its message shows only when no
+            // enabled game can open.
+            const bonus::TContextoSubjuego contexto = ContextoSubjuego();
+            std::unique_ptr<bonus::TfmSubjuego> ventana;
+            std::string sinPalabras;
+            bonus::ElegirSubjuego(habilitados, UltimoSubjuego, [&](int juego) {
+                try {
+                    ventana = bonus::CrearSubjuego(juego, contexto, apertura);
+                    return true;
+                } catch (const bonus::ESinPalabras& e) {
+                    if (sinPalabras.empty()) sinPalabras = e.what();
+                    return false;
+                }
+            });
+            if (!ventana) throw bonus::ESinPalabras(sinPalabras);
             ventana->exec();
             // The game's last picture, where it was on the screen.
             const QRect zona(mapFromGlobal(ventana->mapToGlobal(QPoint(0, 0))), ventana->size());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/cp1252.h"
 
 #include "data/traduccion.h"
@@ -132,14 +133,20 @@ std::string ResumirFaltantes(const std::vector<std::string>& faltantes) {
     const std::size_t mostrados = std::min(faltantes.size(), kFaltantesMostrados);
     for (std::size_t i = 0; i < mostrados; ++i) lista += (i ? " " : "") + faltantes[i];
     if (faltantes.size() > mostrados) {
-        // The rest counted, its thousands apart by no-break spaces: 199 990.
-        std::string cifras = std::to_string(faltantes.size() - mostrados);
-        for (int k = static_cast<int>(cifras.size()) - 3; k > 0; k -= 3) cifras.insert(static_cast<std::size_t>(k), "\xC2\xA0");
+        const std::string cifras = Agrupado(static_cast<std::int64_t>(faltantes.size() - mostrados));
         std::string resto = _("… y %s más");
         if (const std::size_t marca = resto.find("%s"); marca != std::string::npos) resto.replace(marca, 2, cifras);
         lista += " " + resto;
     }
     return lista;
+}
+
+std::string Agrupado(std::int64_t numero) {
+    std::string cifras = std::to_string(numero);
+    const int primera = numero < 0 ? 1 : 0; // the minus sign is no digit
+    for (int k = static_cast<int>(cifras.size()) - 3; k > primera; k -= 3)
+        cifras.insert(static_cast<std::size_t>(k), "\xC2\xA0");
+    return cifras;
 }
 
 bool PareceUtf8(std::string_view text) {

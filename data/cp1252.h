@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one boundary between the Windows-1252 bytes that files and the core use
 // and the UTF-8 that source code, catalogs and the terminal use.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +29,9 @@ std::string TextoDeArchivo(std::string_view contenido, std::vector<std::string>*
 // ("… y 199 990 más"), through the catalog. UTF-8.
 inline constexpr std::size_t kFaltantesMostrados = 10;
 std::string ResumirFaltantes(const std::vector<std::string>& faltantes);
+
+// A number as the messages write it, its thousands apart by no-break spaces
+// so that a line break never splits it: "82 000", "-1 500". UTF-8.
+std::string Agrupado(std::int64_t numero);
 
 } // namespace data

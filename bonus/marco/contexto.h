@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a bonus game receives from the main window: its pictures, sounds, the
 // round's score, the topic set's options, its yes/no box and help. The games
 // know nothing else of it.
@@ -5,6 +6,7 @@
 
 #include "bonus/marco/avisos.h"
 #include "components/graficos_bitmap.h"
+#include "data/reloj.h"
 #include "data/temario.h"
 #include "data/temas_ayuda.h"
 
@@ -30,6 +32,9 @@ struct TContextoSubjuego {
     std::string Temario;                  // the current topic set, Windows-1252
     data::TOpciones Opciones;             // its options, as the round plays them
     bool ModoDesarrollo = false;
+    // What the clock a game's player races is measured with: the main
+    // window's, which a test moves by hand.
+    data::TReloj Reloj = data::RelojReal();
 };
 
 } // namespace bonus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bonus/marco/eleccion.h"
 
 #include "data/azar.h"
@@ -17,6 +18,22 @@ int ElegirSubjuego(int bonus, int& ultimo) {
     } while (juego == ultimo || !(habilitados & (1u << juego)));
     ultimo = juego;
     return juego;
+}
+
+int ElegirSubjuego(int bonus, int& ultimo, const std::function<bool(int juego)>& alimentar) {
+    int quedan = bonus & 0x1F;
+    while (quedan != 0) {
+        // A game that cannot open must not count as the last one played:
+        // the next draw would then allow the real last one again.
+        int prueba = ultimo;
+        const int juego = ElegirSubjuego(quedan, prueba);
+        if (alimentar(juego)) {
+            ultimo = prueba;
+            return juego;
+        }
+        quedan &= ~(1 << juego);
+    }
+    return -1;
 }
 
 } // namespace bonus

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bonus/marco/subjuego.h"
 
 #include "components/ansi.h"
 #include "components/graficos.h"
+#include "data/cp1252.h"
 #include "data/traduccion.h"
 
 #include <QAccessible>
@@ -19,13 +21,23 @@
 
 namespace bonus {
 
+namespace {
+
+constexpr int kTicReloj = 50; // ms between looks at the game's clock
+
+} // namespace
+
 TfmSubjuego::TfmSubjuego(const TContextoSubjuego& contexto, const TMarco& marco)
     : QDialog(contexto.Ventana, Qt::Dialog | Qt::FramelessWindowHint), contexto_(contexto), marco_(marco),
       // Drawn at the window's device pixel ratio, so its text is as sharp as
       // the screen allows; the game's geometry stays in logical pixels.
       buffer_(components::NewBitmapAt(marco.Cliente.width(), marco.Cliente.height(),
                                       contexto.Ventana ? contexto.Ventana->devicePixelRatioF()
-                                                       : qApp->devicePixelRatio())) {
+                                                       : qApp->devicePixelRatio())),
+      tiempo_(contexto.Reloj ? contexto.Reloj : data::RelojReal()) {
+    // Often enough that a step comes due within a frame of the engine's tick.
+    tic_.setInterval(kTicReloj);
+    connect(&tic_, &QTimer::timeout, this, &TfmSubjuego::Tic);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from Buffer
     setAttribute(Qt::WA_NoSystemBackground);
     setFixedSize(marco.Cliente);
@@ -61,8 +73,61 @@ TfmSubjuego::TfmSubjuego(const TContextoSubjuego& contexto, const TMarco& marco)
     avisos_->setAccessibleName(components::TextoQt(_("Avisos")));
 }
 
+TfmSubjuego::~TfmSubjuego() {
+    if (tapaAyuda_) qApp->removeEventFilter(this);
+}
+
 void TfmSubjuego::AbrirAyuda() {
-    if (contexto_.Ayuda) contexto_.Ayuda(marco_.ContextoAyuda);
+    if (!contexto_.Ayuda) return;
+    // The help window goes over the game and stays open while the player
+    // reads: the cover lasts until the player is back on the game.
+    if (!tapaAyuda_) {
+        tapaAyuda_ = true;
+        Tapar();
+        qApp->installEventFilter(this);
+    }
+    contexto_.Ayuda(marco_.ContextoAyuda);
+}
+
+bool TfmSubjuego::eventFilter(QObject* watched, QEvent* event) {
+    if (tapaAyuda_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (widget && (widget == this || isAncestorOf(widget))) {
+            tapaAyuda_ = false;
+            qApp->removeEventFilter(this);
+            Destapar();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfmSubjuego::Tapar() {
+    tiempo_.Tapar();
+    tic_.stop();
+}
+
+void TfmSubjuego::Destapar() {
+    tiempo_.Destapar();
+    if (RelojEnMarcha()) tic_.start();
+}
+
+void TfmSubjuego::ArrancarReloj(std::uint32_t intervalo, std::function<void()> paso) {
+    paso_ = std::move(paso);
+    tiempo_.Arrancar(intervalo);
+    if (RelojEnMarcha()) tic_.start();
+}
+
+void TfmSubjuego::DetenerReloj() {
+    tiempo_.Detener();
+    tic_.stop();
+}
+
+void TfmSubjuego::Tic() {
+    // A step may stop the clock, or start it again.
+    for (int n = tiempo_.Vencidos(); n > 0 && RelojEnMarcha(); --n) {
+        const std::function<void()> paso = paso_;
+        if (paso) paso();
+    }
 }
 
 void TfmSubjuego::AgregarBoton(components::TPaintGrid* area, std::function<void()> accion) {
@@ -233,8 +298,16 @@ void TfmSubjuego::paintEvent(QPaintEvent*) {
 
 void TfmSubjuego::Volver() {
     if (!Terminado()) {
-        const QString pregunta = components::TextoQt(_("¿Abandona este subjuego?"));
-        if (!contexto_.Confirmar || !contexto_.Confirmar(pregunta)) return;
+        QString pregunta = components::TextoQt(_("¿Abandona este subjuego?"));
+        if (const std::int32_t perdidos = PuntosAlSalir(); perdidos > 0)
+            pregunta += QStringLiteral("\n") + components::TextoQt(_("Perderá los %s puntos de este subjuego"))
+                                                   .replace(QStringLiteral("%s"), QString::fromUtf8(data::Agrupado(perdidos)));
+        bool si = false;
+        {
+            const TTapa tapa(*this);
+            si = contexto_.Confirmar && contexto_.Confirmar(pregunta);
+        }
+        if (!si) return;
     }
     accept();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window every bonus game is built on: a borderless modal window of fixed
 // size centred over the main window, drawn whole into Buffer at every paint,
 // with the two text buttons "Volver a la Sopa" and "Ayuda" and the leave
@@ -13,9 +14,14 @@
 // an arrow put the cursor on it. Nothing else moves the keys onto a button or
 // a cell, so the key that showed the cursor, pressed again, does nothing; and
 // a held Space or Enter presses once.
+//
+// A clock the player races stands while a question, a dialog or the help
+// covers the game: the frame asks its questions and opens the help under a
+// cover (TTapa), and a game's clock runs on the frame's play time.
 #pragma once
 
 #include "bonus/marco/contexto.h"
+#include "bonus/marco/tiempo_juego.h"
 #include "components/area.h"
 #include "components/graficos_color.h"
 #include "components/paintgrid.h"
@@ -26,7 +32,9 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,6 +56,9 @@ class TfmSubjuego : public QDialog {
 
 public:
     TfmSubjuego(const TContextoSubjuego& contexto, const TMarco& marco);
+    ~TfmSubjuego() override;
+    TfmSubjuego(const TfmSubjuego&) = delete;
+    TfmSubjuego& operator=(const TfmSubjuego&) = delete;
 
     // The last picture drawn; the launcher shatters it once the window closes.
     const QImage& Buffer() const { return buffer_; }
@@ -57,11 +68,16 @@ public:
     virtual bool Terminado() const = 0;
 
     // "Volver a la Sopa": unless the game is over, only a Yes to the leave
-    // question closes the window. Esc and a close request come here too.
+    // question closes the window. The question says what leaving costs when
+    // it costs points. Esc and a close request come here too.
     void Volver();
     void reject() override;
-    // "Ayuda": the game's help page.
+    // "Ayuda": the game's help page. It covers the game until the player
+    // comes back to it with a key or a click.
     void AbrirAyuda();
+    // The clock the player races is running: started, and nothing covers
+    // the game.
+    bool RelojEnMarcha() const { return tiempo_.Arrancado() && !tiempo_.Tapado(); }
     // How the window holds still for a moment, taking no input: a real wait
     // of that many milliseconds unless a test puts its own here.
     using TPausa = std::function<void(int ms)>;
@@ -76,6 +92,29 @@ public:
     };
 
 protected:
+    // While one lives, something covers the game: a question, a dialog, the
+    // help. The clock the player races stands meanwhile.
+    class TTapa {
+    public:
+        explicit TTapa(TfmSubjuego& ventana) : ventana_(ventana) { ventana_.Tapar(); }
+        ~TTapa() { ventana_.Destapar(); }
+        TTapa(const TTapa&) = delete;
+        TTapa& operator=(const TTapa&) = delete;
+
+    private:
+        TfmSubjuego& ventana_;
+    };
+
+    // The clock the player races: paso runs once every intervalo
+    // milliseconds of play, measured on the context's clock; time under a
+    // cover does not count. Started again, it counts from zero.
+    void ArrancarReloj(std::uint32_t intervalo, std::function<void()> paso);
+    void DetenerReloj();
+    bool RelojArrancado() const { return tiempo_.Arrancado(); }
+    // Points that leaving now would throw away: what the game holds on its
+    // counter and pays only at its end. None unless the game says.
+    virtual std::int32_t PuntosAlSalir() const { return 0; }
+
     virtual void Dibujar(QImage& buffer) = 0;
     // A key the frame leaves to the game: true if the game used it. Esc comes
     // here first, so that a game can take back what a key started.
@@ -124,6 +163,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // While the help covers the game: the player's first key or click on the
+    // game takes the cover away.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab: the board, the game's buttons, "Ayuda", "Volver a la
     // Sopa", and round again; hidden buttons are skipped.
     bool focusNextPrevChild(bool next) override;
@@ -141,6 +183,10 @@ private:
     const TBoton* BotonConFoco() const;
     // The keys go to the board when it takes them, or to no control.
     void FocoAlTablero();
+    void Tapar();
+    void Destapar();
+    // The steps of the clock come due.
+    void Tic();
 
     TContextoSubjuego contexto_;
     TMarco marco_;
@@ -153,6 +199,10 @@ private:
     // cursor's grid by an arrow; none at the start.
     const QWidget* elegido_ = nullptr;
     TPausa pausa_;
+    TTiempoJuego tiempo_;
+    QTimer tic_;                 // looks at the clock while it runs
+    std::function<void()> paso_; // a step of the game's clock
+    bool tapaAyuda_ = false;     // the help covers the game
 };
 
 // The frame of the keys' cursor: a dark line with a light edge, which reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "¡ENCONTRA LOS PARES!": the window of the find-the-pairs game.
 #pragma once
 
@@ -31,6 +32,7 @@ protected:
     void Dibujar(QImage& buffer) override;
     bool Tecla(const QKeyEvent& event) override;
     TCursor Cursor() const override;
+    std::int32_t PuntosAlSalir() const override { return juego_.PerdidosAlSalir(); }
 
 private:
     void Pulsar(int columna, int fila);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "find the pairs": a 4 x 7 board of face-down tiles holding 14
 // pairs of words of one category. Uncovering costs, a pair found pays and
 // leaves the board, the tiles above it dropping down their column. Plain
@@ -54,6 +55,9 @@ public:
     std::int32_t Premio() const { return premio_; }
     // Won (every pair found) or lost (the score ran out).
     bool Fin() const { return fin_; }
+    // The running score is paid only when the last pair is found: leaving
+    // before the end throws it away.
+    std::int32_t PerdidosAlSalir() const { return fin_ ? 0 : premio_; }
 
     // One category, preferring one of ten words or more, and fourteen of its
     // lines of at most ten characters, each on two tiles, shuffled. Throws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bonus/recordar/fmrecordar.h"
 
 #include "components/ansi.h"
@@ -22,6 +23,7 @@ const QRect kLista(8, 100, 401, 257);
 const QRect kBoton(172, 360, 73, 33);
 constexpr int kAltoFila = 25;
 constexpr int kNinguna = 2000; // no list cell under the pointer
+constexpr std::uint32_t kSegundo = 1000; // a step of the memorising clock
 
 constexpr components::TColor kFinCapas = components::RGB(255, 0, 80);
 constexpr components::TColor kEtiqueta = components::RGB(128, 0, 0);
@@ -50,14 +52,17 @@ TfmMem::TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabr
     pg_->SetColWidth(static_cast<std::uint16_t>(kLista.width() / 2));
     pg_->SetRowHeight(kAltoFila);
     pg_->OnMouseMoveCell = [this](auto&, components::TShiftState shift, auto, auto, std::uint16_t c) {
-        celdaActiva_ = c;
+        // A word carried by the keys stays lit until the keys drop it.
+        if (!camino_.empty()) return;
+        SeguirPuntero(c);
         arrastrando_ = shift.Buttons & Qt::LeftButton;
         update();
     };
     pg_->OnDragCell = [this](auto&, std::uint16_t& primera, std::uint16_t ultima, bool arriba, auto) {
+        if (!camino_.empty()) return;
         juego_.Arrastrar(primera, ultima);
+        SeguirPuntero(ultima);
         arrastrando_ = !arriba;
-        celdaActiva_ = ultima;
         update();
     };
     pg_->setAccessibleName(TextoQt(_("Lista")));
@@ -78,8 +83,6 @@ TfmMem::TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabr
     };
     AgregarBoton(btn_, [this] { Accion(); });
 
-    reloj_.setInterval(1000);
-    connect(&reloj_, &QTimer::timeout, this, &TfmMem::PasoReloj);
     Sincronizar();
 }
 
@@ -106,9 +109,9 @@ void TfmMem::Sincronizar() {
     pg_->setEnabled(fase == TMemoria::kOrdenando);
     btn_->setVisible(fase != TMemoria::kResultado);
     if (fase == TMemoria::kMemorizando) {
-        if (!reloj_.isActive()) reloj_.start();
+        if (!RelojArrancado()) ArrancarReloj(kSegundo, [this] { PasoReloj(); });
     } else {
-        reloj_.stop();
+        DetenerReloj();
     }
     // What the button says now, and the turns of the game.
     switch (fase) {
@@ -142,6 +145,16 @@ void TfmMem::MoverCursor(int celda, bool conFlecha) {
     celdaActiva_ = celda;
     arrastrando_ = !camino_.empty();
     CursorMovido(conFlecha);
+}
+
+void TfmMem::SeguirPuntero(int celda) {
+    celdaActiva_ = celda;
+    // One word is lit at a time: the keys' cursor goes where the pointer
+    // is, and Space and Enter wait for an arrow before they act there.
+    if (celdaCursor_ != celda) {
+        celdaCursor_ = celda;
+        Olvidar(pg_);
+    }
 }
 
 void TfmMem::Llevar(int hasta) {
@@ -275,7 +288,8 @@ void TfmMem::Dibujar(QImage& buffer) {
         EnCapas(p, RectAyuda(), TextoQt(_("Ayuda")), kFinCapas);
     }
     if (juego_.Fase() != TMemoria::kResultado) gamma_.Bevel(buffer, kBoton, 2, false);
-    if (celdaActiva_ < TMemoria::kPalabras)
+    // Only words being ordered are lit: the result shows no frame.
+    if (juego_.Fase() == TMemoria::kOrdenando && celdaActiva_ < TMemoria::kPalabras)
         gamma_.Bevel(buffer, pg_->CellBounds(static_cast<std::uint16_t>(celdaActiva_)), 4, arrastrando_);
 }
 

@@ -1,11 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "¡RECORDA LA LISTA!": the window of the remember-the-list game.
 #pragma once
 
 #include "bonus/marco/subjuego.h"
 #include "bonus/recordar/memoria.h"
 #include "components/graficos_bitmap.h"
-
-#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -27,10 +26,9 @@ public:
     TfmMem(const TContextoSubjuego& contexto, const TMemoria::TLista& palabras, std::uint16_t premio, bool apertura);
 
     const TMemoria& Juego() const { return juego_; }
-    // One second of the memorising clock: what its timer runs every second.
+    // One second of the memorising clock: what the frame's clock runs every
+    // second of play. The clock runs only while memorising.
     void PasoReloj();
-    // The clock runs only while memorising.
-    bool RelojEnMarcha() const { return reloj_.isActive(); }
     bool Apertura() const { return apertura_; }
     bool Terminado() const override { return juego_.Terminado(); }
 
@@ -45,6 +43,8 @@ private:
     // The keys' cursor on the list; a word picked up goes with it, swapping
     // places as a dragged word does, until Space or Enter drops it.
     void MoverCursor(int celda, bool conFlecha = false);
+    // The pointer is on the word of celda: it is the one lit.
+    void SeguirPuntero(int celda);
     void Llevar(int hasta);
     // Esc while carrying: the word goes back the way it came.
     void Devolver();
@@ -59,7 +59,6 @@ private:
     bool apertura_;
     components::TPaintGrid* pg_ = nullptr;
     components::TPaintGrid* btn_ = nullptr;
-    QTimer reloj_;
     int celdaActiva_;
     bool arrastrando_ = false;
     // The release that ends a double click on the action button is no click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher of the bonus games in the main window: which game opens, at
 // which stake, its points in the round's score, the failure path and the
 // developer keys. The games are played with real keys while they are open.
@@ -298,6 +299,30 @@ std::pair<int, std::int32_t> Identificar(bonus::TfmSubjuego& v) {
     if (auto* g = dynamic_cast<bonus::TfmPares*>(&v)) return {bonus::kPares, g->Juego().Premio()};
     if (auto* g = dynamic_cast<bonus::TfmArmar*>(&v)) return {bonus::kArmar, g->Juego().Premio()};
     return {-1, 0};
+}
+
+TEST_F(Subjuego, ASetTooSmallForOneGameOpensAnotherWithoutAMessage) {
+    // Twelve short words: tiles for find the pairs, not the twenty words of
+    // remember the list. Enabled alone, remember the list says so (above);
+    // beside the pairs, the pairs open every round, although the draw never
+    // repeats a game when both could open.
+    carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=0\r\nOcultarPal=0\r\nBonus=12\r\n"));
+    auto w = Abrir();
+    std::vector<int> juegos;
+    auto salir = [&](bonus::TfmSubjuego& v) {
+        juegos.push_back(Identificar(v).first);
+        QTest::keyClick(&v, Qt::Key_Escape);
+    };
+    Jugador jugador({salir, salir, salir});
+    // Per round: the question before leaving the game, and from the second
+    // round on the one before leaving the round.
+    Contestador cajas({components::trYes, components::trYes, components::trYes, components::trYes,
+                       components::trYes});
+    for (int ronda = 0; ronda < 3; ++ronda) QTest::keyClick(w.get(), Qt::Key_F5);
+    EXPECT_EQ(juegos, (std::vector<int>{bonus::kPares, bonus::kPares, bonus::kPares}));
+    for (const QString& texto : cajas.Textos())
+        EXPECT_FALSE(texto.contains(QStringLiteral("No se encuentran"))) << texto.toStdString();
+    EnJuegoYConReloj(*w);
 }
 
 TEST_F(Subjuego, DeveloperKeysOpenRememberTheListAndTheLauncher) {

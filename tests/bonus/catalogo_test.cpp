@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game of the catalogue: its window, at the launcher's two stakes.
 #include "prueba_bonus.h"
 
@@ -15,13 +16,18 @@ namespace {
 
 using namespace bonus;
 
-class Catalogo : public PruebaBonus {};
+class Catalogo : public PruebaBonus {
+protected:
+    // Enough for all five: long and short words in three categories.
+    void TemarioDeTodos() {
+        Temario("[ANIMALES]\r\nELEFANTE\r\nHIPOPOTAMO\r\nCOCODRILO\r\nGATO\r\nPERRO\r\nLORO\r\nPATO\r\nOSO\r\n"
+                "[FRUTAS]\r\nMANZANAS\r\nFRAMBUESA\r\nBANANA\r\nPERA\r\nKIWI\r\nUVA\r\nMANGO\r\nLIMA\r\n"
+                "[PAISES]\r\nARGENTINA\r\nALEMANIA\r\nCHILE\r\nPERU\r\nCUBA\r\nIRAN\r\nMALI\r\nFIJI\r\n");
+    }
+};
 
 TEST_F(Catalogo, EveryGameOpensAtItsStakeForTheHiddenWordAndForARound) {
-    // Enough for all five: long and short words in three categories.
-    Temario("[ANIMALES]\r\nELEFANTE\r\nHIPOPOTAMO\r\nCOCODRILO\r\nGATO\r\nPERRO\r\nLORO\r\nPATO\r\nOSO\r\n"
-            "[FRUTAS]\r\nMANZANAS\r\nFRAMBUESA\r\nBANANA\r\nPERA\r\nKIWI\r\nUVA\r\nMANGO\r\nLIMA\r\n"
-            "[PAISES]\r\nARGENTINA\r\nALEMANIA\r\nCHILE\r\nPERU\r\nCUBA\r\nIRAN\r\nMALI\r\nFIJI\r\n");
+    TemarioDeTodos();
     struct Caso {
         int juego;
         QSize cliente;
@@ -46,6 +52,55 @@ TEST_F(Catalogo, EveryGameOpensAtItsStakeForTheHiddenWordAndForARound) {
         }
     }
     EXPECT_THROW(CrearSubjuego(5, contexto, false), std::invalid_argument);
+}
+
+// Leaving early says what it costs where it costs points: find the pairs
+// pays its running score only at the end; the others keep what they paid
+// (build the puzzle pays its counter on leaving) or hold nothing yet.
+TEST_F(Catalogo, TheLeaveQuestionSaysWhatLeavingLosesOnlyWhereItLosesPoints) {
+    TemarioDeTodos();
+    const QString pregunta = QStringLiteral("¿Abandona este subjuego?");
+    const QString nb = QString(QChar(0xA0));
+    auto pierde = [&](const QString& cifras) {
+        return pregunta + QStringLiteral("\nPerderá los ") + cifras + QStringLiteral(" puntos de este subjuego");
+    };
+    struct Caso {
+        int juego;
+        bool apertura;
+        QString esperada;
+    };
+    const Caso casos[] = {
+        {kAdivinar, false, pregunta},
+        {kOrdenar, false, pregunta},
+        {kRecordar, false, pregunta},
+        {kPares, false, pierde(QStringLiteral("150") + nb + QStringLiteral("000"))},
+        {kPares, true, pierde(QStringLiteral("75") + nb + QStringLiteral("000"))},
+        {kArmar, false, pregunta},
+    };
+    for (const Caso& c : casos) {
+        auto ventana = CrearSubjuego(c.juego, contexto, c.apertura);
+        ventana->show();
+        preguntas.clear();
+        respuestas = {false};
+        Clic(*ventana, "pgVolver");
+        ASSERT_EQ(preguntas.size(), 1u) << c.juego;
+        EXPECT_EQ(preguntas[0], c.esperada) << c.juego;
+        EXPECT_TRUE(ventana->isVisible()) << c.juego;
+    }
+    // The figure is the counter's as it stands: a tile uncovered cost 1000.
+    auto pares = CrearSubjuego(kPares, contexto, false);
+    pares->show();
+    {
+        components::TPaintGrid* pg = Area(*pares, "pg");
+        QTest::mouseClick(pg, Qt::LeftButton, {}, pg->CellRect(0, 0).center());
+    }
+    preguntas.clear();
+    respuestas = {true};
+    QTest::keyClick(pares.get(), Qt::Key_Escape);
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0], pierde(QStringLiteral("149") + nb + QStringLiteral("000")));
+    EXPECT_FALSE(pares->isVisible());
+    EXPECT_EQ(puntos, 0);
 }
 
 } // namespace

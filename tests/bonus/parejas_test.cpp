@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of find the pairs.
 #include "prueba_bonus.h"
 
@@ -145,6 +146,31 @@ TEST_F(Parejas, WhenTheScoreRunsOutTheGameEndsWithNothing) {
     EXPECT_EQ(juego.Premio(), 0);
     EXPECT_EQ(juego.Pulsar(2, 1), TParejas::kNada);
     EXPECT_EQ(puntos, 0);
+}
+
+// Until the last pair the score on the counter is not the player's yet:
+// leaving throws it away; once it is paid, or ran out, nothing is lost.
+TEST_F(Parejas, LeavingBeforeTheEndLosesTheRunningScoreAndOnlyThen) {
+    TParejas juego = Nuevo();
+    EXPECT_EQ(juego.PerdidosAlSalir(), 150000);
+    for (int i = 0; i < TParejas::kPares; ++i) {
+        const auto [a, b] = UnPar(juego);
+        juego.Pulsar(a.Columna, a.Fila);
+        EXPECT_EQ(juego.PerdidosAlSalir(), juego.Premio());
+        juego.Pulsar(b.Columna, b.Fila);
+        juego.Retirar();
+        if (!juego.Fin()) {
+            EXPECT_EQ(juego.PerdidosAlSalir(), 150000 + (i + 1) * 9000);
+        }
+    }
+    ASSERT_TRUE(juego.Fin());
+    EXPECT_EQ(puntos, 150000 + 14 * 9000);
+    EXPECT_EQ(juego.PerdidosAlSalir(), 0);
+
+    TParejas perdido = Nuevo(1000, false);
+    perdido.Pulsar(0, 0);
+    ASSERT_TRUE(perdido.Fin());
+    EXPECT_EQ(perdido.PerdidosAlSalir(), 0);
 }
 
 TEST_F(Parejas, TheBoardHoldsFourteenPairsOfOneCategorysShortLinesAsTheyAre) {

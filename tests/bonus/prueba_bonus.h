@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the bonus-game tests share: a program folder holding one topic set,
 // a game context whose sounds, points and questions the test can see, and
 // the mouse on a window's input areas.
@@ -58,6 +59,8 @@ protected:
         contexto.Tecla = tecla.get();
         contexto.TeclaX = teclaX.get();
         contexto.Temario = "Prueba";
+        // The games' clocks run on the test's clock too.
+        contexto.Reloj = [this] { return ahora; };
         contexto.Avisos.Sonar = [this](int sonido, bool) { sonidos.push_back(sonido); };
         contexto.Avisos.SumarPuntos = [this](std::int32_t p) { puntos += p; };
         contexto.Confirmar = [this](const QString& pregunta) {
@@ -80,7 +83,7 @@ protected:
     }
 
     CarpetaTemporal carpeta;
-    std::uint32_t ahora = 0; // the clock of Fuente
+    std::uint32_t ahora = 0; // the clock of Fuente and of the games' clocks
     std::unique_ptr<components::TMultiBitmap> tecla, teclaX;
     bonus::TContextoSubjuego contexto;
     std::vector<int> sonidos;

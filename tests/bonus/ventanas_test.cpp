@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of guess the word and remember the list played with real mouse
 // and key events.
 #include "prueba_bonus.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 #include <tuple>
 
 namespace {
@@ -237,6 +239,126 @@ TEST_F(VentanaRecordar, TheLastSecondStopsTheClockAndOpensTheList) {
     EXPECT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
     EXPECT_FALSE(w->RelojEnMarcha());
     EXPECT_TRUE(Area(*w, "pg")->isEnabled());
+}
+
+// Seconds of memorising run on the context's clock, and stand while the
+// leave question or the help covers the list: a player who reads either for a
+// minute finds the seconds where they were.
+TEST_F(VentanaRecordar, TheMemorisingClockStandsWhileTheQuestionOrTheHelpCoversTheList) {
+    TfmMem* ventana = nullptr;
+    std::vector<bool> enMarchaCubierto;
+    contexto.Confirmar = [&](const QString&) {
+        enMarchaCubierto.push_back(ventana->RelojEnMarcha());
+        ahora += 60000;
+        return false; // No: the game goes on
+    };
+    int ayudas = 0;
+    contexto.Ayuda = [&](data::TTemaAyuda tema) {
+        EXPECT_EQ(tema, data::kAyudaRecordar);
+        ++ayudas;
+        enMarchaCubierto.push_back(ventana->RelojEnMarcha());
+    };
+    auto w = Abrir();
+    ventana = w.get();
+    Clic(*w, "btn"); // "Empezar"
+    ASSERT_TRUE(w->RelojEnMarcha());
+    ahora += 1000;
+    QTRY_COMPARE(w->Juego().Segundos(), 14);
+
+    ahora += 400;
+    QTest::keyClick(w.get(), Qt::Key_Escape); // a minute on the question
+    EXPECT_TRUE(w->RelojEnMarcha());
+    ahora += 600; // the second the question came in
+    QTRY_COMPARE(w->Juego().Segundos(), 13);
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kMemorizando);
+
+    QTest::keyClick(w.get(), Qt::Key_F1); // the help stays open while read
+    EXPECT_EQ(ayudas, 1);
+    EXPECT_FALSE(w->RelojEnMarcha());
+    ahora += 60000;
+    Clic(*w, "pgAyuda"); // more of it
+    EXPECT_EQ(ayudas, 2);
+    ahora += 60000;
+    EXPECT_FALSE(w->RelojEnMarcha());
+    EXPECT_EQ(w->Juego().Segundos(), 13);
+    // Back on the game: a click anywhere on it.
+    QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(200, 20));
+    EXPECT_TRUE(w->RelojEnMarcha());
+    ahora += 1000;
+    QTRY_COMPARE(w->Juego().Segundos(), 12);
+    EXPECT_EQ(w->Juego().Fase(), TMemoria::kMemorizando);
+    EXPECT_EQ(enMarchaCubierto, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(puntos, 0);
+}
+
+// The words framed on the list: the keys' frame or the pointer's bevel on a
+// cell leaves its left edge off the plain background.
+int Enmarcadas(TfmMem& w, std::vector<int>* cuales = nullptr) {
+    w.PintarBuffer();
+    const TPaintGrid* lista = Area(w, "pg");
+    int n = 0;
+    for (int i = 0; i < TMemoria::kPalabras; ++i) {
+        const QRect r = lista->CellBounds(static_cast<std::uint16_t>(i));
+        if (w.Buffer().pixelColor(r.left() + 2, r.center().y()) != QColor(Qt::lightGray)) {
+            ++n;
+            if (cuales) cuales->push_back(i);
+        }
+    }
+    return n;
+}
+
+TEST_F(VentanaRecordar, OneWordIsFramedWhetherKeysOrPointerMovedLast) {
+    auto w = Abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    Clic(*w, "btn");
+    Clic(*w, "btn");
+    ASSERT_EQ(w->Juego().Fase(), TMemoria::kOrdenando);
+    TPaintGrid* lista = Area(*w, "pg");
+    auto apuntar = [&](int celda) {
+        QTest::mouseMove(w->windowHandle(), lista->mapTo(w.get(), CentroCelda(*lista, celda)));
+    };
+    QTest::keyClick(w.get(), Qt::Key_Down); // shows the keys' cursor
+    QTest::keyClick(w.get(), Qt::Key_Down);
+    std::vector<int> cuales;
+    EXPECT_EQ(Enmarcadas(*w, &cuales), 1);
+    EXPECT_EQ(cuales, std::vector<int>{1});
+    apuntar(7);
+    cuales.clear();
+    EXPECT_EQ(Enmarcadas(*w, &cuales), 1);
+    EXPECT_EQ(cuales, std::vector<int>{7});
+    // Space acts only where an arrow went: it picks nothing up under the
+    // pointer, and the arrows go on from there.
+    const TMemoria::TLista antes = w->Juego().Lista();
+    QTest::keyClick(w.get(), Qt::Key_Space);
+    QTest::keyClick(w.get(), Qt::Key_Down);
+    EXPECT_EQ(w->Juego().Lista(), antes);
+    cuales.clear();
+    EXPECT_EQ(Enmarcadas(*w, &cuales), 1);
+    EXPECT_EQ(cuales, std::vector<int>{8});
+}
+
+TEST_F(VentanaRecordar, TheResultShowsNoFrame) {
+    struct Caso {
+        const char* como;
+        bool conTeclas;
+    };
+    for (const Caso& c : {Caso{"dragged with the mouse", false}, Caso{"with the keys", true}}) {
+        auto w = Abrir();
+        Clic(*w, "btn");
+        Clic(*w, "btn");
+        if (c.conTeclas) {
+            QTest::keyClick(w.get(), Qt::Key_Down);
+            QTest::keyClick(w.get(), Qt::Key_Down);
+            QTest::keyClick(w.get(), Qt::Key_Space);
+            QTest::keyClick(w.get(), Qt::Key_Down);
+            QTest::keyClick(w.get(), Qt::Key_Space);
+        }
+        Arrastrar(*w, 0, 5); // the pointer's bevel rests on the word dropped
+        ASSERT_EQ(Enmarcadas(*w), 1) << c.como;
+        Clic(*w, "btn"); // "Listo"
+        ASSERT_EQ(w->Juego().Fase(), TMemoria::kResultado);
+        EXPECT_EQ(Enmarcadas(*w), 0) << c.como;
+    }
 }
 
 TEST_F(VentanaRecordar, LeavingBeforeHandingInAsksAndAddsNothing) {

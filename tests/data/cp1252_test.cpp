@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/cp1252.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -62,6 +66,23 @@ TEST(TextoDeArchivo, AMessageNamesAFewAndCountsTheRest) {
     EXPECT_EQ(data::ResumirFaltantes(letras), "a b c d e f g h i j … y 2 más");
     EXPECT_EQ(data::ResumirFaltantes(std::vector<std::string>(200000, "x")),
               "x x x x x x x x x x … y 199\xC2\xA0" "990 más");
+}
+
+// Numbers in messages: thousands apart by a no-break space, never a sign.
+TEST(Agrupado, ThousandsApartByNoBreakSpaces) {
+    const std::string nb = "\xC2\xA0";
+    const std::pair<std::int64_t, std::string> casos[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1" + nb + "000"},
+        {82000, "82" + nb + "000"},
+        {150000, "150" + nb + "000"},
+        {1234567, "1" + nb + "234" + nb + "567"},
+        {-500, "-500"},
+        {-1500, "-1" + nb + "500"},
+        {-150000, "-150" + nb + "000"},
+    };
+    for (const auto& [numero, texto] : casos) EXPECT_EQ(data::Agrupado(numero), texto) << numero;
 }
 
 // 200 000 different characters a Windows-1252 file cannot hold are each
