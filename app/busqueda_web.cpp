@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/busqueda_web.h"
 
 #include "components/ansi.h"
@@ -11,10 +12,18 @@ namespace app {
 
 namespace {
 
-const QString kWikipedia = QStringLiteral("https://es.wikipedia.org/wiki/");
 const QString kGoogle = QStringLiteral("https://www.google.com/search?q=");
-// The dictionary's public address: the word is the path after it.
+// The Spanish dictionary's public address: the word is the path after it.
 const QString kRae = QStringLiteral("https://dle.rae.es/");
+constexpr std::string_view kEspanol = "es";
+
+// The encyclopedia and the free dictionary have one edition per language,
+// named by its code in the host name (data::LeerOpciones keeps codes to
+// letters only).
+QString Edicion(std::string_view idioma, const char* sitio) {
+    return QStringLiteral("https://") + QString::fromLatin1(idioma.data(), static_cast<qsizetype>(idioma.size())) +
+           QLatin1Char('.') + QLatin1String(sitio) + QStringLiteral("/wiki/");
+}
 
 std::string Recortado(std::string_view texto) {
     const auto blanco = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
@@ -31,10 +40,14 @@ QString Componente(std::string_view ansi) {
 
 } // namespace
 
-QString UrlWikipedia(std::string_view texto) {
+std::string IdiomaBusqueda(std::string_view idiomaTemario, std::string_view idiomaTextos) {
+    return std::string(idiomaTemario.empty() ? idiomaTextos : idiomaTemario);
+}
+
+QString UrlWikipedia(std::string_view texto, std::string_view idioma) {
     std::string articulo = data::NombrePropio(Recortado(texto));
     data::Reemplazar(" ", "_", articulo);
-    return kWikipedia + Componente(articulo);
+    return Edicion(idioma.empty() ? kEspanol : idioma, "wikipedia.org") + Componente(articulo);
 }
 
 QString UrlGoogle(std::string_view categoria, std::string_view texto) {
@@ -43,11 +56,24 @@ QString UrlGoogle(std::string_view categoria, std::string_view texto) {
 
 QString UrlRae(std::string_view texto) { return kRae + Componente(data::AnsiMinusculas(Recortado(texto))); }
 
+QString UrlDiccionario(std::string_view texto, std::string_view idioma) {
+    if (idioma.empty() || idioma == kEspanol) return UrlRae(texto);
+    // The free dictionary's entries are the words in lower case, blanks as "_".
+    std::string entrada = data::AnsiMinusculas(Recortado(texto));
+    data::Reemplazar(" ", "_", entrada);
+    return Edicion(idioma, "wiktionary.org") + Componente(entrada);
+}
+
+QString NombreDiccionario(std::string_view idioma) {
+    if (idioma.empty() || idioma == kEspanol) return components::TextoQt(_("Diccionario RAE"));
+    return components::TextoQt(_("Wiktionary (diccionario libre)"));
+}
+
 std::unique_ptr<platform::TPopupMenuX> CrearMenuBusqueda(QWidget* parent, TAccionesBusqueda acciones) {
     auto menu = std::make_unique<platform::TPopupMenuX>(parent);
-    const auto item = [&](const char* texto, std::function<void()> pausa,
+    const auto item = [&](const QString& texto, std::function<void()> pausa,
                           std::function<QString()> url) {
-        menu->AgregarItem(QString::fromUtf8(texto),
+        return menu->AgregarItem(texto,
                           [acciones, pausa = std::move(pausa), url = std::move(url)](platform::TMenuItemX*) {
                               if (pausa) pausa();
                               try {
@@ -59,11 +85,18 @@ std::unique_ptr<platform::TPopupMenuX> CrearMenuBusqueda(QWidget* parent, TAccio
     };
     const auto texto = [acciones] { return acciones.Texto ? acciones.Texto() : std::string(); };
     const auto categoria = [acciones] { return acciones.Categoria ? acciones.Categoria() : std::string(); };
+    const auto idioma = [acciones] { return acciones.Idioma ? acciones.Idioma() : std::string(kEspanol); };
     menu->addSeparator();
-    item(_("Wikipedia"), acciones.PausaMotor, [texto] { return UrlWikipedia(texto()); });
-    item(_("Google"), acciones.ComandoPausa, [texto, categoria] { return UrlGoogle(categoria(), texto()); });
-    item(_("Diccionario RAE"), acciones.ComandoPausa, [texto] { return UrlRae(texto()); });
+    item(components::TextoQt(_("Wikipedia")), acciones.PausaMotor,
+         [texto, idioma] { return UrlWikipedia(texto(), idioma()); });
+    item(components::TextoQt(_("Google")), acciones.ComandoPausa,
+         [texto, categoria] { return UrlGoogle(categoria(), texto()); });
+    platform::TMenuItemX* diccionario = item(NombreDiccionario(idioma()), acciones.ComandoPausa,
+                                             [texto, idioma] { return UrlDiccionario(texto(), idioma()); });
     menu->addSeparator();
+    // The topic set, and with it the language, can change between pop-ups.
+    QObject::connect(menu.get(), &QMenu::aboutToShow, diccionario,
+                     [diccionario, idioma] { diccionario->setText(NombreDiccionario(idioma())); });
     return menu;
 }
 

@@ -195,7 +195,7 @@ void TfmPrincipal::CrearComponentes() {
     pgcmd5 = NuevoBoton(this, "pgcmd5", _("Imprimir"));
     pgcmd5->setVisible(false);
 
-    gauge = new QWidget(this);
+    gauge = new TGauge(this);
     gauge->setObjectName(QStringLiteral("gauge"));
     gauge->setVisible(false);
     mensa = new QWidget(this);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list panel: the text each entry shows, the full text of a hovered
 // entry too long for its cell, the pointer over the list, the first-letter
 // hint, the double click and the web look-up menu.
@@ -8,6 +9,7 @@
 
 #include "components/ansi.h"
 #include "components/graficos.h"
+#include "data/traduccion.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -119,6 +121,8 @@ void TfmPrincipal::CrearMenuLista() {
     acciones.PausaMotor = [this] {
         if (jgSopa->Jugando()) jgSopa->Pausa();
     };
+    // An English topic set is looked up in English, whatever the interface.
+    acciones.Idioma = [this] { return IdiomaBusqueda(ronda_.Opciones().Idioma, data::IdiomaTextos()); };
     acciones.ComandoPausa = [this] {
         if (jgSopa->Estado() == components::tejJugar) ComandoPausa();
     };

@@ -28,6 +28,7 @@
 #pragma once
 
 #include "app/atraccion.h"
+#include "app/gauge.h"
 #include "bonus/marco/contexto.h"
 #include "components/animletras.h"
 #include "components/graficos.h"
@@ -128,6 +129,8 @@ protected:
 
 private:
     friend class TSonda;
+    // The gauge's tooltip (the gauge lets the pointer through to the window).
+    bool event(QEvent* event) override;
 
     // ---- inicio.cpp
     void CrearComponentes();
@@ -266,6 +269,10 @@ private:
     // Told to assistive technology at once (a word found, say).
     void Anunciar(const QString& texto);
 
+    // What the gauge says, read from the round now; nothing while it is not shown.
+    std::optional<TLecturaGauge> LecturaGauge() const;
+    // The gauge's tooltip, when that point of the screen is over the bar.
+    bool MostrarTipGauge(const QPoint& global);
     // ---- Components
     components::TPaintGrid* pg = nullptr;   // the board
     components::TPaintGrid* pg2 = nullptr;  // the word list, numbered column by column
@@ -275,7 +282,7 @@ private:
     components::TPaintGrid* pgCmd3 = nullptr; // pause
     components::TPaintGrid* pgCmd4 = nullptr; // help
     components::TPaintGrid* pgcmd5 = nullptr; // print
-    QWidget* gauge = nullptr; // layout rectangle of the time bar
+    TGauge* gauge = nullptr;  // layout rectangle of the time bar
     QWidget* mensa = nullptr; // layout rectangle of the status line
     components::TJuego* jgSopa = nullptr;
     components::TMsgBox* MsgInfo = nullptr;
@@ -340,6 +347,9 @@ private:
     std::unique_ptr<components::TMultiBitmap> Resultado; // the result message
     std::vector<int> AnchosLista;        // text width of each list entry
     int pixelesLista_ = 12;
+    // The gauge's tooltip as last shown, to bring it up to date while it shows.
+    QString tipGauge_;
+    QPoint posicionTipGauge_;
     bool primerMaquetado_ = true;
     // Laid out while the board was hidden (paused): its cells learn their new
     // size only when it shows again, so the round is laid out once more then.

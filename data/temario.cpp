@@ -16,6 +16,17 @@ namespace {
 
 std::string Clave(Cifrado c) { return Descifrado(c); }
 
+// A language code as the look-ups put it in a host name: two or three ASCII
+// letters, lower case; anything else names no language.
+std::string CodigoIdioma(std::string codigo) {
+    if (codigo.size() < 2 || codigo.size() > 3) return {};
+    for (char& c : codigo) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c < 'a' || c > 'z') return {};
+    }
+    return codigo;
+}
+
 } // namespace
 
 std::string NombreTemarioOriginal() {
@@ -90,6 +101,7 @@ TOpciones LeerOpciones(TDalIniFile& ini) {
     o.FontElem = ini.ReadString(s, "FontElem", o.FontElem);
     o.Busquedas = ini.ReadBool(s, "Busquedas", o.Busquedas);
     o.EncontrarDblClic = ini.ReadBool(s, "EncontrarDblClic", o.EncontrarDblClic);
+    o.Idioma = CodigoIdioma(ini.ReadString(s, "Idioma", ""));
     return o;
 }
 
@@ -119,6 +131,7 @@ void EscribirOpciones(TDalIniFile& ini, const TOpciones& o) {
     ini.WriteString(s, "FontElem", o.FontElem);
     ini.WriteBool(s, "Busquedas", o.Busquedas);
     ini.WriteBool(s, "EncontrarDblClic", o.EncontrarDblClic);
+    if (!o.Idioma.empty()) ini.WriteString(s, "Idioma", o.Idioma);
 }
 
 TOpciones OpcionesNuevas() {

@@ -45,6 +45,10 @@ struct TOpciones {
     std::string FontElem = "Arial";
     bool Busquedas = true;
     bool EncontrarDblClic = true;
+    // The language of the elements, a lower-case ISO 639 code ("en"), which
+    // the web look-ups search in; empty when the topic set names none, and
+    // the interface's language stands in.
+    std::string Idioma;
 };
 
 // The ranges the options dialog offers, which every reader keeps to.
@@ -79,7 +83,8 @@ TTemarioAbierto AbrirTemario(std::string_view nombre);
 // Reads every option with its default. Values outside what the game can play
 // (a board of 0 cells, no mode at all) are brought back into range.
 TOpciones LeerOpciones(TDalIniFile& ini);
-// Writes every option, as the options dialog does on acceptance.
+// Writes every option, as the options dialog does on acceptance. An empty
+// Idioma leaves the file's as it is: the dialog does not offer it.
 void EscribirOpciones(TDalIniFile& ini, const TOpciones& opciones);
 // The options a new topic set starts with: the defaults, its background the
 // default picture named within the program folder.

@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts dialog: its previews, the lists that show them, and the window.
 #include "dialogs/fuentes.h"
 
 #include "components/ansi.h"
+#include "data/textos.h"
 #include "data/traduccion.h"
 #include "dialogs/piezas.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,7 +89,13 @@ TListaFuentes::TListaFuentes(const TMuestrasFuentes& muestras, QWidget* parent)
     setCurrentIndex(-1);
 }
 
-void TListaFuentes::Seleccionar(const QString& familia) { setCurrentIndex(findText(familia, Qt::MatchFixedString)); }
+void TListaFuentes::Seleccionar(const QString& familia) {
+    // The placeholder shows only while no entry is chosen.
+    setPlaceholderText(familia);
+    setCurrentIndex(findText(familia, Qt::MatchFixedString));
+}
+
+QString TListaFuentes::TextoMostrado() const { return currentIndex() >= 0 ? currentText() : placeholderText(); }
 
 void TListaFuentes::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
@@ -95,11 +104,20 @@ void TListaFuentes::paintEvent(QPaintEvent*) {
     opcion.currentText.clear(); // the preview stands in for the text
     p.drawComplexControl(QStyle::CC_ComboBox, opcion);
     const QRect campo = style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, this);
-    if (currentIndex() < 0) return;
     p.setClipRect(campo);
     const QRect caja(campo.left(), campo.top() + (campo.height() - TMuestrasFuentes::kAlto) / 2, campo.width(),
                      TMuestrasFuentes::kAlto);
-    DibujarMuestra(p, caja, muestras_.Muestra(currentIndex()), hasFocus());
+    if (currentIndex() >= 0) {
+        DibujarMuestra(p, caja, muestras_.Muestra(currentIndex()), hasFocus());
+        return;
+    }
+    // A name that is no installed font: written as its entry would be, in
+    // the font that stands in for it, so the player sees what is in use.
+    QFont fuente(placeholderText());
+    fuente.setPixelSize(kAltoLetra);
+    p.setFont(fuente);
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(caja.adjusted(kMargenLetra, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, placeholderText());
 }
 
 TfmFonts::TfmFonts(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -119,6 +137,17 @@ TfmFonts::TfmFonts(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     FontElem->setObjectName(QStringLiteral("FontElem"));
     label12->setBuddy(FontCat);
     label13->setBuddy(FontElem);
+    lblSustitutaCat = new QLabel(this);
+    lblSustitutaCat->setObjectName(QStringLiteral("lblSustitutaCat"));
+    lblSustitutaElem = new QLabel(this);
+    lblSustitutaElem->setObjectName(QStringLiteral("lblSustitutaElem"));
+    for (QLabel* aviso : {lblSustitutaCat, lblSustitutaElem}) {
+        aviso->setWordWrap(true);
+        aviso->setVisible(false);
+    }
+    connect(FontCat, &QComboBox::currentIndexChanged, this, [this] { MostrarSustituta(*FontCat, *lblSustitutaCat); });
+    connect(FontElem, &QComboBox::currentIndexChanged, this,
+            [this] { MostrarSustituta(*FontElem, *lblSustitutaElem); });
     auto* cancelar = NuevoBoton(this, "ColorBtn5", _("&Cancelar"));
     auto* aceptar = NuevoBoton(this, "ColorBtn6", _("&Aceptar"));
     aceptar->setDefault(true);
@@ -126,8 +155,10 @@ TfmFonts::TfmFonts(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     auto* rejilla = new QGridLayout;
     rejilla->addWidget(label12, 0, 0);
     rejilla->addWidget(FontCat, 0, 1);
-    rejilla->addWidget(label13, 1, 0);
-    rejilla->addWidget(FontElem, 1, 1);
+    rejilla->addWidget(lblSustitutaCat, 1, 1);
+    rejilla->addWidget(label13, 2, 0);
+    rejilla->addWidget(FontElem, 2, 1);
+    rejilla->addWidget(lblSustitutaElem, 3, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(aceptar);
@@ -147,7 +178,21 @@ TfmFonts::~TfmFonts() = default;
 int TfmFonts::Elegir(const QString& categorias, const QString& elementos) {
     FontCat->Seleccionar(categorias);
     FontElem->Seleccionar(elementos);
+    // The index may not have changed since the last time, the names may.
+    MostrarSustituta(*FontCat, *lblSustitutaCat);
+    MostrarSustituta(*FontElem, *lblSustitutaElem);
     return exec();
+}
+
+void TfmFonts::MostrarSustituta(const TListaFuentes& lista, QLabel& aviso) {
+    const QString nombre = lista.TextoMostrado();
+    const bool falta = lista.currentIndex() < 0 && !nombre.isEmpty();
+    if (falta) {
+        const QString dibujada = QFontInfo(QFont(nombre)).family();
+        aviso.setText(QString::fromStdString(data::Formato(_("«%s» no está instalada: se dibuja con «%s»."),
+                                                           nombre.toStdString(), dibujada.toStdString())));
+    }
+    aviso.setVisible(falta);
 }
 
 } // namespace dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfmFonts: the category font and the element font of a topic set, chosen
 // among the installed fonts, each entry drawn in its own typeface. The
 // previews are drawn once, when the dialog is made; the options dialog keeps
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 
 #include <vector>
 
@@ -31,8 +33,12 @@ class TListaFuentes : public QComboBox {
     Q_OBJECT
 public:
     TListaFuentes(const TMuestrasFuentes& muestras, QWidget* parent);
-    // The entry of that family, or none when it is not installed.
+    // The entry of that family, or none when it is not installed; the name is
+    // shown all the same, drawn in the font that stands in for it.
     void Seleccionar(const QString& familia);
+    // What the field shows: the chosen entry, or the name asked for when no
+    // entry is chosen.
+    QString TextoMostrado() const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -57,7 +63,13 @@ public:
     TListaFuentes* FontElem = nullptr;
 
 private:
+    // Under a list whose name is not an installed font: the family the
+    // system draws in its place.
+    static void MostrarSustituta(const TListaFuentes& lista, QLabel& aviso);
+
     std::unique_ptr<TMuestrasFuentes> muestras_;
+    QLabel* lblSustitutaCat = nullptr;
+    QLabel* lblSustitutaElem = nullptr;
 };
 
 } // namespace dialogs

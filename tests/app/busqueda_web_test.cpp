@@ -94,6 +94,56 @@ TEST(BusquedaWeb, ElMenuTieneSusCincoLineasYCadaItemPausaAntesDeAbrir) {
                            "https://dle.rae.es/arco%20iris"}));
 }
 
+// The encyclopedia and the dictionary are those of the words' language; the
+// Spanish ones when no language is named.
+TEST(BusquedaWeb, ElDiccionarioYLaEnciclopediaSonLosDelIdioma) {
+    struct Caso {
+        const char* idioma;
+        const char* wikipedia;
+        const char* diccionario;
+    };
+    for (const Caso& c : {Caso{"", "https://es.wikipedia.org/wiki/Arco_Iris", "https://dle.rae.es/arco%20iris"},
+                          Caso{"es", "https://es.wikipedia.org/wiki/Arco_Iris", "https://dle.rae.es/arco%20iris"},
+                          Caso{"en", "https://en.wikipedia.org/wiki/Arco_Iris",
+                               "https://en.wiktionary.org/wiki/arco_iris"},
+                          Caso{"fr", "https://fr.wikipedia.org/wiki/Arco_Iris",
+                               "https://fr.wiktionary.org/wiki/arco_iris"}}) {
+        EXPECT_EQ(app::UrlWikipedia(" ARCO IRIS", c.idioma), QString::fromLatin1(c.wikipedia)) << c.idioma;
+        EXPECT_EQ(app::UrlDiccionario(" ARCO IRIS", c.idioma), QString::fromLatin1(c.diccionario)) << c.idioma;
+    }
+    // A word with characters that mean something in an address stays one
+    // path segment of the English dictionary.
+    const QUrl ingles = Leida(app::UrlDiccionario(kPeligroso, "en"));
+    EXPECT_EQ(ingles.host(), QStringLiteral("en.wiktionary.org"));
+    EXPECT_FALSE(ingles.hasFragment());
+    EXPECT_FALSE(ingles.hasQuery());
+    EXPECT_EQ(ingles.path(QUrl::FullyDecoded), QStringLiteral("/wiki/") + kPeligrosoQt.toLower().replace(' ', '_'));
+}
+
+// The menu names the dictionary of the language it is asked for each time it
+// opens, and its item opens that dictionary.
+TEST(BusquedaWeb, ElMenuOfreceElDiccionarioDelIdiomaAlAbrirse) {
+    Registro r;
+    std::string idioma = "es";
+    app::TAccionesBusqueda a = Acciones(r);
+    a.Idioma = [&idioma] { return idioma; };
+    auto menu = app::CrearMenuBusqueda(nullptr, a);
+    QAction* diccionario = menu->actions()[3];
+    EXPECT_EQ(diccionario->text(), QStringLiteral("Diccionario RAE"));
+    idioma = "en";
+    menu->popup(QPoint(0, 0));
+    menu->close();
+    EXPECT_EQ(diccionario->text(), QStringLiteral("Wiktionary (diccionario libre)"));
+    diccionario->trigger();
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(r.pasos, (std::vector<std::string>{"comando pausa", "https://en.wiktionary.org/wiki/arco_iris",
+                                                 "pausa motor", "https://en.wikipedia.org/wiki/Arco_Iris"}));
+    idioma = "es";
+    menu->popup(QPoint(0, 0));
+    menu->close();
+    EXPECT_EQ(diccionario->text(), QStringLiteral("Diccionario RAE"));
+}
+
 TEST(BusquedaWeb, SiElNavegadorNoArrancaSeInformaElMensaje) {
     Registro r;
     app::TAccionesBusqueda a = Acciones(r);

@@ -311,3 +311,32 @@ TEST_F(ListaVentana, LaFuenteDeLaListaHaceCaberCadaEntrada) {
         }
     }
 }
+
+// A topic set of English words is looked up in English, although the game
+// speaks Spanish: the menu names an English dictionary and opens it, and the
+// encyclopedia is the English one.
+TEST_F(ListaVentana, UnTemarioEnInglesSeBuscaEnIngles) {
+    carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nTamanoSopa=8\r\nUsaTmp=0\r\nOcultarPal=0\r\nBonus=0\r\n"
+                                   "Busquedas=1\r\nOcultarLetras=0\r\nIdioma=en\r\n"
+                                   "[ANIMALS]\r\nHORSE\r\nSHEEP\r\nGOAT\r\n");
+    auto w = Abrir();
+    app::TSonda s(*w);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_EQ(s.Estado(), tejJugar);
+    s.FijarNavegador([](const QUrl&) { return true; });
+    const std::string palabra = s.Ronda().Sopa()->Palabras()[0].Texto;
+    const QString minusculas = QString::fromStdString(palabra).toLower();
+    QTest::mousePress(s.Lista(), Qt::LeftButton, {}, Fila(*w, 0));
+    ASSERT_TRUE(MenuAbierto(*w));
+    s.MenuBusqueda().close();
+    const QList<QAction*> items = s.MenuBusqueda().actions();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_EQ(items[3]->text(), QStringLiteral("Wiktionary (diccionario libre)"));
+    items[3]->trigger();
+    EXPECT_EQ(s.UltimaDireccion(), QStringLiteral("https://en.wiktionary.org/wiki/") + minusculas);
+    QTest::keyClick(w.get(), Qt::Key_Pause);
+    ASSERT_EQ(s.Estado(), tejJugar);
+    items[1]->trigger();
+    EXPECT_TRUE(s.UltimaDireccion().startsWith(QStringLiteral("https://en.wikipedia.org/wiki/")))
+        << s.UltimaDireccion().toStdString();
+}

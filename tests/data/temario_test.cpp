@@ -164,6 +164,34 @@ TEST_F(Temario, OptionsWrittenAreReadBack) {
     EXPECT_EQ(ini.ReadInteger("_Opciones", "TamanoSopa", 0), 15);
 }
 
+// The elements' language, which the web look-ups search in: a code that could
+// sit in a host name, in lower case, or none.
+TEST_F(Temario, TheLanguageOfTheElementsIsACodeOrNone) {
+    for (const auto& [linea, idioma] : {std::pair{"", ""}, std::pair{"Idioma=en\r\n", "en"},
+                                        std::pair{"Idioma=EN\r\n", "en"}, std::pair{"Idioma=ast\r\n", "ast"},
+                                        std::pair{"Idioma=e\r\n", ""}, std::pair{"Idioma=english\r\n", ""},
+                                        std::pair{"Idioma=e.n\r\n", ""}, std::pair{"Idioma=x/\r\n", ""}}) {
+        dir.Escribir("T.tsl", std::string("[_Opciones]\r\n") + linea + "[A]\r\nx\r\n");
+        auto t = data::AbrirTemario("T");
+        EXPECT_EQ(data::LeerOpciones(*t.Ini).Idioma, idioma) << linea;
+    }
+    // The options dialog does not offer it: writing options without one
+    // keeps the file's; with one, it is written.
+    dir.Escribir("T.tsl", "[_Opciones]\r\nIdioma=en\r\n[A]\r\nx\r\n");
+    {
+        data::TDalIniFile ini(dir.Ruta("T.tsl"));
+        data::EscribirOpciones(ini, data::TOpciones{});
+    }
+    EXPECT_EQ(data::LeerOpciones(*data::AbrirTemario("T").Ini).Idioma, "en");
+    {
+        data::TOpciones o;
+        o.Idioma = "fr";
+        data::TDalIniFile ini(dir.Ruta("T.tsl"));
+        data::EscribirOpciones(ini, o);
+    }
+    EXPECT_EQ(data::LeerOpciones(*data::AbrirTemario("T").Ini).Idioma, "fr");
+}
+
 TEST_F(Temario, CategoryOrderIsAPermutation) {
     // 70 000 is past what a 16-bit order could number.
     for (int n : {0, 1, 2, 7, 40, 70000}) {

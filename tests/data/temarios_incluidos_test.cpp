@@ -26,6 +26,9 @@ struct TTemarioIncluido {
     // Windows-1252 capitals the set may use besides A-Z; each must really be
     // there as a single byte, so a file re-saved in another encoding shows.
     std::string_view Acentuadas;
+    // The language of its words, which the web look-ups search in whatever
+    // language the game itself is shown in.
+    const char* Idioma;
 };
 
 // A readable test name: the file's name without its extension.
@@ -33,8 +36,8 @@ void PrintTo(const TTemarioIncluido& t, std::ostream* os) { *os << t.Archivo; }
 
 const TTemarioIncluido kTemarios[] = {
     // Spanish: Á É Í Ñ Ó Ú Ü.
-    {"Original.tsl", "\xC1\xC9\xCD\xD1\xD3\xDA\xDC"},
-    {"English.tsl", ""},
+    {"Original.tsl", "\xC1\xC9\xCD\xD1\xD3\xDA\xDC", "es"},
+    {"English.tsl", "", "en"},
 };
 
 std::string LeerBytes(const std::string& ruta) {
@@ -183,6 +186,10 @@ TEST_P(TemarioIncluido, IsWindows1252WithCrLfAndNoBom) {
         }
     }
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+}
+
+TEST_P(TemarioIncluido, NamesTheLanguageOfItsWords) {
+    EXPECT_EQ(data::LeerOpciones(ini).Idioma, GetParam().Idioma);
 }
 
 // Every option the set holds is one the program reads, with a value it keeps as

@@ -1,6 +1,7 @@
 // The options dialog through its real widgets: what it shows of a topic set,
 // the rules between its controls, cancelling, accepting and saving, the
 // high scores, the fonts and the new-topic wizard.
+#include "components/ansi.h"
 #include "components/highscore.h"
 #include "components/msgdlg.h"
 #include "components/msgdlg_form.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -475,6 +477,56 @@ TEST_F(Opciones, LasFuentesElegidasLleganALasEtiquetas) {
     Ejecutar(kTemario, guion);
     EXPECT_EQ(Leidas().FontCat, "DejaVu Sans");
     EXPECT_EQ(Leidas().FontElem, "Arial");
+}
+
+// A stored font that is not installed shows its name, and which family is
+// drawn in its place; an installed one shows as its entry, with no such note.
+// The families come from Qt: a name made up for the test, and the first
+// family the system lists.
+TEST_F(Opciones, UnaFuenteNoInstaladaMuestraSuNombreYLaQueSeDibuja) {
+    const QString falta = QStringLiteral("Sopa Fuente Inventada Qz");
+    ASSERT_FALSE(QFontDatabase::families().contains(falta, Qt::CaseInsensitive));
+    // The first one a topic set can write.
+    QString instalada;
+    for (const QString& familia : QFontDatabase::families())
+        if (instalada.isEmpty() && components::DeAnsi(components::AAnsi(familia)) == familia) instalada = familia;
+    ASSERT_FALSE(instalada.isEmpty());
+    const QString dibujada = QFontInfo(QFont(falta)).family();
+    ASSERT_NE(dibujada, falta);
+    carpeta.Escribir(kArchivo, "[_Opciones]\r\nFontCat=" + falta.toStdString() + "\r\nFontElem=" +
+                                   components::AAnsi(instalada) + "\r\n\r\n[FRUTAS]\r\nUva\r\nKiwi\r\n\r\n");
+    const auto aviso = [](dialogs::TfmFonts& f, const char* nombre) {
+        return f.findChild<QLabel*>(QString::fromLatin1(nombre));
+    };
+    Guion guion;
+    guion.En<TfmCfgSopa>([&](TfmCfgSopa& d) {
+        QTest::mouseClick(d.lblFonCat, Qt::LeftButton);
+        Clic(d, "btnAceptar");
+    });
+    guion.En<dialogs::TfmFonts>([&](dialogs::TfmFonts& f) {
+        EXPECT_EQ(f.FontCat->currentIndex(), -1);
+        EXPECT_EQ(f.FontCat->TextoMostrado(), falta);
+        QLabel* cat = aviso(f, "lblSustitutaCat");
+        ASSERT_TRUE(cat);
+        EXPECT_TRUE(cat->isVisibleTo(&f));
+        EXPECT_TRUE(cat->text().contains(falta)) << cat->text().toStdString();
+        EXPECT_TRUE(cat->text().contains(dibujada)) << cat->text().toStdString();
+
+        EXPECT_GE(f.FontElem->currentIndex(), 0);
+        EXPECT_EQ(f.FontElem->TextoMostrado(), instalada);
+        QLabel* elem = aviso(f, "lblSustitutaElem");
+        ASSERT_TRUE(elem);
+        EXPECT_FALSE(elem->isVisibleTo(&f));
+
+        // An installed font chosen instead: the note goes.
+        ElegirEntrada(*f.FontCat, f.FontCat->findText(instalada));
+        EXPECT_EQ(f.FontCat->TextoMostrado(), instalada);
+        EXPECT_FALSE(cat->isVisibleTo(&f));
+        Clic(f, "ColorBtn5");
+    });
+    Ejecutar(kTemario, guion);
+    // Cancelled: the stored name stays.
+    EXPECT_EQ(Leidas().FontCat, falta.toStdString());
 }
 
 // A font whose family name has letters outside the topic sets' code page is

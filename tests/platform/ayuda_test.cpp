@@ -141,6 +141,44 @@ TEST_F(AyudaTest, ContentsLinkEveryPageAndEveryPageHasTheStyleAndATitle) {
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/ayuda/estilo.css")));
 }
 
+// The first steps say what the game does: the New Puzzle button opens the
+// topic-set chooser until one is chosen, while F5 starts a puzzle at once.
+// Each sentence of the first step that names the chooser names the button
+// and not the key, in every language of the help.
+TEST_F(AyudaTest, TheFirstStepsSayOnlyTheButtonOpensTheChooser) {
+    auto hook = Hook(ArchivoAyuda());
+    ASSERT_TRUE(hook->Contexto(1)); // registers the file
+    struct Idioma {
+        const char* pagina;
+        const char* boton;
+    };
+    for (const Idioma& idioma : {Idioma{":/ayuda/bienvenida.html", "Nueva Sopa"},
+                                 Idioma{":/ayuda/en/bienvenida.html", "New Puzzle"}}) {
+        SCOPED_TRACE(idioma.pagina);
+        QFile f(QString::fromLatin1(idioma.pagina));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        const QRegularExpressionMatch paso =
+            QRegularExpression(QStringLiteral("<ol>\\s*<li>(.*?)</li>"), QRegularExpression::DotMatchesEverythingOption)
+                .match(texto);
+        ASSERT_TRUE(paso.hasMatch());
+        const QString boton = QStringLiteral("<span class=\"boton\">%1</span>").arg(QString::fromUtf8(idioma.boton));
+        const QString tecla = QStringLiteral("<span class=\"tecla\">F5</span>");
+        const QString selector = QStringLiteral("href=\"temarios.html\"");
+        int nombranSelector = 0, nombranTecla = 0;
+        for (const QString& frase : paso.captured(1).split(QStringLiteral(". "))) {
+            SCOPED_TRACE(frase.toStdString());
+            if (frase.contains(tecla)) ++nombranTecla;
+            if (!frase.contains(selector)) continue;
+            ++nombranSelector;
+            EXPECT_TRUE(frase.contains(boton));
+            EXPECT_FALSE(frase.contains(tecla));
+        }
+        EXPECT_EQ(nombranSelector, 1);
+        EXPECT_EQ(nombranTecla, 1);
+    }
+}
+
 TEST_F(AyudaTest, MissingFileWarnsAtEachRequestAndWorksOnceTheFileIsThere) {
     QTemporaryDir dir;
     const QString archivo = dir.filePath(QStringLiteral("zendra.chm"));
