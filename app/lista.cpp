@@ -37,8 +37,9 @@ QFont TfmPrincipal::FuenteLista() const {
 }
 
 // The list's font fills its rows, but no more than lets the longest entry fit
-// its column (the full text of a hovered entry is then never needed), and
-// never below a size where accents still read.
+// its column (the full text of a hovered entry is then never needed). It goes
+// below the size where accents read with ease only when an entry would not
+// fit there: a word cut at its column's edge reads as run into its neighbour.
 void TfmPrincipal::AjustarFuenteLista() {
     const int maximo = std::max(1, AlturaLista() * 7 / 8);
     const int minimo = std::min(maximo, kMinimoFuenteLista);
@@ -49,13 +50,16 @@ void TfmPrincipal::AjustarFuenteLista() {
         textos << DeAnsi(sopa->Palabras()[static_cast<std::size_t>(i)].Texto) << TextoLista(i);
     }
     QFont f(DeAnsi(ronda_.Opciones().FontElem));
-    pixelesLista_ = MayorTamanoQueCabe(maximo, minimo, [&](int pixeles) {
+    const auto cabe = [&](int pixeles) {
         f.setPixelSize(pixeles);
         const QFontMetrics m(f);
         for (const QString& t : textos)
             if (m.horizontalAdvance(t) > anchoUtil) return false;
         return true;
-    });
+    };
+    pixelesLista_ = MayorTamanoQueCabe(maximo, minimo, cabe);
+    if (pixelesLista_ > kMinimoFuenteListaApretada && !cabe(pixelesLista_))
+        pixelesLista_ = MayorTamanoQueCabe(pixelesLista_ - 1, kMinimoFuenteListaApretada, cabe);
 }
 
 void TfmPrincipal::DibujarFilaEncima(QPainter& canvas) {
@@ -117,12 +121,12 @@ void TfmPrincipal::CrearMenuLista() {
         return entrada ? entrada->Texto : std::string();
     };
     acciones.Categoria = [this] { return ronda_.Categoria(); };
+    // An English topic set is looked up in English, whatever the interface.
+    acciones.Idioma = [this] { return IdiomaBusqueda(ronda_.Opciones().Idioma, data::IdiomaTextos()); };
     // Only a running round pauses: a round already over could not be resumed.
     acciones.PausaMotor = [this] {
         if (jgSopa->Jugando()) jgSopa->Pausa();
     };
-    // An English topic set is looked up in English, whatever the interface.
-    acciones.Idioma = [this] { return IdiomaBusqueda(ronda_.Opciones().Idioma, data::IdiomaTextos()); };
     acciones.ComandoPausa = [this] {
         if (jgSopa->Estado() == components::tejJugar) ComandoPausa();
     };

@@ -95,8 +95,11 @@ inline constexpr int kSobreVentana = 1255;
 // client's right edge, each one step left of the last.
 inline constexpr int kMargenMarcas = 28;
 inline constexpr int kPasoMarca = 18;
-// The word list's smallest font in pixels, where accents still read.
+// The word list's smallest font in pixels where accents read with ease; the
+// list goes below it, down to the second, only where a word would otherwise
+// be cut at its column's edge, against the next column.
 inline constexpr int kMinimoFuenteLista = 12;
+inline constexpr int kMinimoFuenteListaApretada = 8;
 
 // The main window's name, which names its placement section in "sopa.ini".
 inline constexpr const char* kNombreVentana = "fmPrincipal";

@@ -3,6 +3,8 @@
 // entry and the web look-up menu.
 #include "ventana_prueba.h"
 
+#include "app/ayudas_lista.h"
+
 
 #include <QMouseEvent>
 #include <QTest>
@@ -185,9 +187,17 @@ TEST_F(ListaVentana, LaManoYElMenuSoloDondeSePuedeBuscar) {
 // On a window this small even the list's smallest font leaves long entries
 // wider than their column: hovering one shows its full text.
 TEST_F(ListaVentana, UnaEntradaLargaMuestraSuTextoCompleto) {
-    carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nTamanoSopa=14\r\nUsaTmp=0\r\nOcultarPal=0\r\nModos=1\r\n"
-                                   "Bonus=0\r\nBusquedas=0\r\n"
-                                   "[LARGAS]\r\nPARACAIDISTA\r\nIMPERMEABLE\r\nSOL\r\nLUZ\r\n");
+    // A word as long as the board is wide, among enough short ones to need
+    // two columns: its column is too narrow for it even at the list's
+    // smallest font.
+    std::string cortas;
+    for (const char* p : {"MAR", "PAN", "RED", "OSO", "AVE", "UVA", "ORO", "ARCO", "NUBE", "LAGO", "TREN", "PATO",
+                          "MESA", "ROCA", "VELA", "LIMA", "CASA", "FARO", "DADO", "HILO", "SAPO", "TAZA", "LOMA",
+                          "RANA", "GATO", "PESO", "MIEL", "COPA", "TORO", "ALGA"})
+        cortas += std::string(p) + "\r\n";
+    carpeta.Escribir("Prueba.tsl", "[_Opciones]\r\nTamanoSopa=20\r\nUsaTmp=0\r\nOcultarPal=0\r\nModos=1\r\n"
+                                   "Bonus=0\r\nBusquedas=0\r\nMinPal=32\r\n"
+                                   "[LARGAS]\r\nOTORRINOLARINGOLOGOS\r\nSOL\r\nLUZ\r\n" + cortas);
     auto w = Abrir();
     app::TSonda s(*w);
     w->resize(400, 330);
@@ -195,7 +205,7 @@ TEST_F(ListaVentana, UnaEntradaLargaMuestraSuTextoCompleto) {
     const core::TSopa& sopa = *s.Ronda().Sopa();
     int larga = -1, corta = -1;
     for (int i = 0; i < sopa.Colocadas; ++i) {
-        if (sopa.Palabras()[i].Texto == "PARACAIDISTA") larga = i;
+        if (sopa.Palabras()[i].Texto == "OTORRINOLARINGOLOGOS") larga = i;
         if (sopa.Palabras()[i].Texto == "SOL") corta = i;
     }
     ASSERT_GE(larga, 0);
@@ -205,7 +215,11 @@ TEST_F(ListaVentana, UnaEntradaLargaMuestraSuTextoCompleto) {
     const auto amarillos = [&] {
         int n = 0;
         for (int x = std::max(0, celda.left() - 200); x <= celda.right(); ++x)
-            for (int y = celda.top(); y < celda.bottom(); ++y) n += s.BackBuffer().pixel(x, y) == qRgb(255, 255, 0);
+            for (int y = celda.top(); y < celda.bottom(); ++y) {
+                // Yellowish: the small font's strokes are mostly smoothed.
+                const QColor c(s.BackBuffer().pixel(x, y));
+                n += c.red() > 160 && c.green() > 160 && c.blue() < 80;
+            }
         return n;
     };
     const auto negrosALaIzquierda = [&] {
@@ -276,9 +290,10 @@ TEST_F(ListaVentana, ElMenuAbreLaDireccionCodificadaYPausa) {
 
 } // namespace
 
-// The list's font lets every entry fit its column, at any window size, down
-// to a smallest size where accents still read; below that the full text of a
-// hovered entry helps.
+// The list's font lets every entry fit its column, at any window size. It
+// stays at or above the size where accents read with ease unless an entry
+// would not fit there, and never goes below the smallest size; below that
+// the full text of a hovered entry helps.
 TEST_F(ListaVentana, LaFuenteDeLaListaHaceCaberCadaEntrada) {
     carpeta.Escribir("Prueba.tsl",
                      "[_Opciones]\r\nTamanoSopa=14\r\nUsaTmp=0\r\nOcultarPal=0\r\nModos=1\r\nBonus=0\r\n"
@@ -296,10 +311,19 @@ TEST_F(ListaVentana, LaFuenteDeLaListaHaceCaberCadaEntrada) {
         const QFontMetrics m(fuente);
         const int ancho = s.Lista()->CellBounds(0).width();
         EXPECT_LE(fuente.pixelSize(), s.AlturaLista() * 7 / 8);
-        EXPECT_GE(fuente.pixelSize(), std::min(12, s.AlturaLista() * 7 / 8));
+        EXPECT_GE(fuente.pixelSize(), std::min(app::kMinimoFuenteListaApretada, s.AlturaLista() * 7 / 8));
         int anchoMayor = 0;
         for (int i = 0; i < sopa.Colocadas; ++i) anchoMayor = std::max(anchoMayor, m.horizontalAdvance(s.TextoLista(i)));
-        if (fuente.pixelSize() > 12) {
+        if (fuente.pixelSize() < std::min(app::kMinimoFuenteLista, s.AlturaLista() * 7 / 8)) {
+            // Smaller than the easy size only because a size more would not fit.
+            QFont mayor = fuente;
+            mayor.setPixelSize(fuente.pixelSize() + 1);
+            int anchoMayorMas = 0;
+            for (int i = 0; i < sopa.Colocadas; ++i)
+                anchoMayorMas = std::max(anchoMayorMas, QFontMetrics(mayor).horizontalAdvance(s.TextoLista(i)));
+            EXPECT_GT(anchoMayorMas, ancho - 12);
+        }
+        if (fuente.pixelSize() > app::kMinimoFuenteListaApretada) {
             EXPECT_LE(anchoMayor, ancho - 12);
         } else {
             // At the smallest size an entry may still overflow; then hovering shows it.
@@ -308,6 +332,53 @@ TEST_F(ListaVentana, LaFuenteDeLaListaHaceCaberCadaEntrada) {
                     Mover(s.Lista(), Fila(*w, i));
                     EXPECT_EQ(s.FilaEncima(), i);
                 }
+        }
+    }
+}
+
+// A 20 x 20 board listing (nearly always) 48 countries, at the size the window opens with:
+// the two columns are narrow, and the list's font goes down until every
+// country fits its column, so no word is cut against its neighbour. Read from
+// the font and the cells the window draws the list with.
+TEST_F(ListaVentana, CuarentaYOchoPaisesCabenSinPisarse) {
+    carpeta.Escribir("Prueba.tsl",
+                     "[_Opciones]\r\nTamanoSopa=20\r\nUsaTmp=0\r\nOcultarPal=0\r\nModos=1\r\nBonus=0\r\n"
+                     "MinPal=47\r\n[PA\xCD" "SES]\r\n"
+                     "ALEMANIA\r\nARGENTINA\r\nAUSTRALIA\r\nAUSTRIA\r\nB\xC9LGICA\r\nBOLIVIA\r\nBRASIL\r\n"
+                     "CANAD\xC1\r\nCHILE\r\nCHINA\r\nCOLOMBIA\r\nCOREA\r\nCUBA\r\nDINAMARCA\r\nECUADOR\r\n"
+                     "EGIPTO\r\nESPA\xD1" "A\r\nESTONIA\r\nFINLANDIA\r\nFRANCIA\r\nGRECIA\r\nHUNGR\xCD" "A\r\n"
+                     "INDIA\r\nIRLANDA\r\nISLANDIA\r\nITALIA\r\nJAP\xD3N\r\nKENIA\r\nLETONIA\r\nMALTA\r\n"
+                     "MARRUECOS\r\nM\xC9XICO\r\nNORUEGA\r\nPANAM\xC1\r\nPARAGUAY\r\nPER\xDA\r\nPOLONIA\r\n"
+                     "PORTUGAL\r\nRUMANIA\r\nRUSIA\r\nSERBIA\r\nSUECIA\r\nSUIZA\r\nTURQU\xCD" "A\r\n"
+                     "UCRANIA\r\nURUGUAY\r\nVENEZUELA\r\nVIETNAM\r\n");
+    auto w = Abrir();
+    app::TSonda s(*w);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    ASSERT_EQ(s.Estado(), tejJugar);
+    const core::TSopa& sopa = *s.Ronda().Sopa();
+    ASSERT_GE(sopa.Colocadas, 47);
+    ASSERT_EQ(s.Lista()->ColCount(), 2);
+    for (const QSize tamano : {w->size(), QSize(560, 440), QSize(800, 600)}) {
+        w->resize(tamano);
+        SCOPED_TRACE(testing::Message() << tamano.width() << "x" << tamano.height());
+        const QFont fuente = s.FuenteLista();
+        const QFontMetrics m(fuente);
+        EXPECT_GE(fuente.pixelSize(), app::kMinimoFuenteListaApretada);
+        EXPECT_LE(fuente.pixelSize(), s.AlturaLista() * 7 / 8);
+        // Where each entry's text is drawn: from its cell's left edge, its
+        // own width along.
+        std::vector<QRect> escritos;
+        for (int i = 0; i < sopa.Colocadas; ++i) {
+            const QRect celda = s.Lista()->CellBounds(static_cast<std::uint16_t>(i));
+            const QRect escrito(celda.left(), celda.top(), m.horizontalAdvance(s.TextoLista(i)), celda.height());
+            EXPECT_LE(escrito.right(), celda.right() - app::kHolguraCelda) << s.TextoLista(i).toStdString();
+            escritos.push_back(escrito);
+        }
+        for (std::size_t i = 0; i < escritos.size(); ++i) {
+            for (std::size_t j = i + 1; j < escritos.size(); ++j) {
+                EXPECT_FALSE(escritos[i].intersects(escritos[j]))
+                    << s.TextoLista(int(i)).toStdString() << " / " << s.TextoLista(int(j)).toStdString();
+            }
         }
     }
 }
