@@ -14,6 +14,8 @@
 #include "platform/ayuda.h"
 #include "platform/visorayuda.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -145,10 +147,13 @@ void TfmPrincipal::mouseMoveEvent(QMouseEvent*) {
 }
 
 void TfmPrincipal::resizeEvent(QResizeEvent*) {
-    // The window is never narrower than 512 pixels for every 429 of height.
-    const int minimo = components::MulDiv(512, height(), 429);
-    if (width() < minimo) {
-        resize(minimo, height());
+    // The window is never narrower than 512 pixels for every 429 of height,
+    // nor smaller than its minimum, where a round still plays: a window
+    // manager that ignores the minimum (or none at all) does not get below it.
+    const int alto = std::max(height(), minimumHeight());
+    const int ancho = std::max({width(), minimumWidth(), components::MulDiv(512, alto, 429)});
+    if (QSize(ancho, alto) != size()) {
+        resize(ancho, alto);
         return;
     }
     if (!BackBuffer.isNull()) Maquetar();
