@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens that run without a round in play: the animated title screen,
 // the high-score table and the pause screen. Each has a setup, called when the
 // screen begins, and a frame, drawn into the back buffer on every tick. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helps the word list offers during play, on the window's side: the
 // masked text of unfound entries, the full text of an entry too long for its
 // cell, the pointer over the list, the cells of the first-letter hint and what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command buttons and keys, the window's own mouse and resize events, and
 // closing.
 #include "app/nombre_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfmGpj: the small thank-you window the program sometimes shows as it closes.
 #pragma once
 

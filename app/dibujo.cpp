@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout, painting, the background, the static layer (board letters, word
 // list, header line) and the time gauge.
 #include "app/ayudas_lista.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One play frame, composed in the back buffer from the round as it stands
 // (drawing changes nothing of the round), the opening animation of a new
 // puzzle, and the letters of a found word flying to the list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts of the main window. Sizes in points are for a 96-dpi canvas, the
 // screen the pixel layout is made for; a font sized to a cell fills the cell's
 // height with its ascent and descent.

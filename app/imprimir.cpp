@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command: the platform's print dialog, then the puzzle on one
 // page, on a printer or into a PDF file.
 #include "app/principal.h"

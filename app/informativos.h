@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The switches that only inform: "--help" and "--version" print their text and
 // end the program before any window opens, so they work without a display.
 #pragma once

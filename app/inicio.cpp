@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the main window: command line, settings, resources,
 // bitmaps, and the loading of the current topic set.
 #include "app/nombre_record.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's message boxes, and the presenter through which the rest
 // of the program shows its messages and questions.
 #include "app/principal.h"

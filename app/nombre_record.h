@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name a player types for a new record: at most 20 characters, followed
 // by the size of the board the record was made on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's hold on the main window: the options of the topic set
 // being played made live, its categories and high scores read anew after the
 // dialogs changed them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens between rounds and the pause, on the window's side: the engine's
 // states, its tick and the buttons, around the screens TPantallas draws; and
 // the end of the name entry of a new record.

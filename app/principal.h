@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfmPrincipal: the program's one lasting window. The round itself is
 // core::TRonda, which the window owns and shows: the window draws the round,
 // turns its reports into sounds, animations and repaints, and forwards the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the round: starting one (the abandon question, the
 // opening bonus game, the category, the opening animation), the round's
 // reports turned into sounds, flying letters and repaints, the result

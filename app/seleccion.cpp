@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word selection on the board with the mouse: a press on the first letter and
 // a release on the last, handed to the round, with the highlights and sounds
 // of each step.

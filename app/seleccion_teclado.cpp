@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard play in the main window: the board's cursor cell and the list's
 // cursor row, moved by keys; Enter or Space on a word's first and last letter
 // select it exactly as a press and a release do.

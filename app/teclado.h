@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse: a cursor cell on the board moved by keys, Enter or
 // Space on the first and on the last letter of a word, and a cursor row on
 // the word list for its helps. The moves are plain functions so that each

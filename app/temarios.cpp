@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the topic set to play: the options command, the topic-set manager
 // and the loop that asks until the topic set to load has categories.
 #include "app/principal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five bonus games: their stakes, and how each is made.
 #pragma once
 

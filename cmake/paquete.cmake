@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: cpack -G DEB in the build folder makes sopa_VERSION_ARCH.deb
 # of everything cmake --install puts under /usr. Its library dependencies are
 # found by dpkg-shlibdeps; the rest are what the game needs at run time that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text animated letter by letter: every letter travels in a straight line, in
 // a fixed number of frames, from a start point to its target while its font
 // size moves from a start size to its final size. The owner draws the set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary between the Windows-1252 bytes of files and the core, and the
 // QString of the windows. Every conversion goes through this pair.
 #pragma once

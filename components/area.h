@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A windowless paint area: a child widget that paints nothing of its own and
 // never fills its background, so the parent's drawing shows through. It
 // tracks whether the mouse pointer is over it.

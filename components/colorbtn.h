@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button painted by hand in a chosen face colour.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing unit: colours and gradients, transparent sprites, pixel effects,
 // text, rectangles, tiles and picture loading.
 #pragma once

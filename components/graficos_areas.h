@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangle arithmetic, tiled backgrounds and gradient fills of the drawing
 // unit. Rectangles are QRect; "right" and "bottom" below are the exclusive far
 // edges, left + width and top + height.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmaps of the drawing unit: the transparent sprite TMultiBitmap, the pixel
 // effects of TGamma (half-way tint, bevelled border), bitmap creation and
 // lightening. Off-screen bitmaps are QImage in Format_RGB32 (blue, green, red

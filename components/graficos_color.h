@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour values of the drawing unit: 32-bit, red in the low byte, then green,
 // then blue. A value whose high byte is not 0 names a system colour (its low
 // byte is the system-colour index) and is resolved through the palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading background pictures from JPEG and BMP files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text drawing of the drawing unit: centred, wrapped, extruded and rotated
 // text. Text takes the painter's font and pen colour, with no background.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table of best scores, best first, mirrored in a binary file that is
 // rewritten after every insertion. Plain C++: no Qt.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game engine: the frame a game window hangs on. A periodic tick, the
 // unattended attract cycle (presentation, menu, credits, demo, high score),
 // one pending timed transition, the owner window's keys and mouse buttons

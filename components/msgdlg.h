@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TMsgBox: a message dialog built on the fly each time it is shown: an icon, a
 // word-wrapped message, a row of colour buttons with Spanish captions, and
 // optionally a "do not show again" check box remembered in a settings file or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the message dialog, measured from the dialog's font.
 #include "components/msgdlg.h"
 

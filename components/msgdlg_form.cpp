@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "components/msgdlg_form.h"
 
 #include "components/msgdlg.h"

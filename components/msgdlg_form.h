@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog a TMsgBox builds each time it is shown.
 #pragma once
 

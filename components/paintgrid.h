@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid laid over a window: it divides its rectangle into ColCount x RowCount
 // numbered cells, gives each cell's rectangle, and turns mouse presses, moves
 // and releases into cell events. The windows paint the cells themselves; the

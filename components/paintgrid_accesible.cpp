@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "components/paintgrid_accesible.h"
 
 #include "components/paintgrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads of a grid control: a table of cells (or a
 // list, or a button for a one-cell grid) whose texts and checked states come
 // from the grid's owner, who alone knows what the cells show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shattering a picture: a rectangle is cut into a grid of irregular
 // quadrilaterals, each piece becomes a small transparent sprite, and the set
 // moves and draws them frame by frame, with gravity, until all have gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modifier keys and mouse buttons held during an input event, as the
 // components hand them to their event handlers.
 #pragma once

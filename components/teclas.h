@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key and mouse-button codes of the game's input events: the classic
 // virtual-key numbering, so that keys and buttons share one range of codes.
 #pragma once

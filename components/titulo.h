@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's title, shared by the windows, the title screen and the
 // printed pages.
 #pragma once

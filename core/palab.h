@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three ways of laying a word on the grid: straight, bent once, or snaking
 // cell by cell. Each shape does its whole search in its constructor.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle: a grid of letter bytes, the listed words with their cells, an
 // optional hidden word, and the generator that builds them from a word list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text the word list shows for an entry, on screen and on paper: while
 // the round lists its words masked, an unfound entry keeps only its first and
 // last letters.

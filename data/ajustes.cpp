@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ajustes.h"
 
 #include "data/cifrado.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own settings in "sopa.ini", section "_Opciones": the topic set
 // being played, sounds on or off, and whether the player picks the category
 // of each round. Read at start-up, written when the topic-set manager is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one source of randomness. The game reseeds it from the clock;
 // tests and tools fix a seed to get the same puzzles again.
 #pragma once

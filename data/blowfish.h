@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blowfish, as used for enciphered resource containers: ECB, 16 rounds, each
 // 8-byte block read as two little-endian 32-bit words, the first being the
 // left half.

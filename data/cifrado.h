@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unscrambling of the fixed texts that the program keeps scrambled. This only
 // keeps those texts out of plain sight in the binary; it protects nothing.
 #pragma once

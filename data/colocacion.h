@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a top-level window was and how big, kept between runs in a section
 // "Pos" + the window's name of an initialisation file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/copia_temario.h"
 
 #include "data/archivo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making a topic set from another one, and whether a name is already taken.
 #pragma once
 

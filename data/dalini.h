@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sectioned settings file kept whole in memory. Sections hold arbitrary lines
 // in file order; key lookups only see lines of the form key=value. Writes change
 // memory and raise Modified; UpdateFile (or the destructor) writes the file back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element lists of a topic set's categories as the editor and the import
 // keep them: sorted, without repeats, with the placeholder line of a new
 // category out of sight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lh5 method of the LHA archiver: LZ77 over an 8 KiB window, match
 // lengths 3 to 256, blocks of static Huffman codes, bits most significant
 // first.

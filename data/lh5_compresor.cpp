@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lh5 encoder: LZ77 with hash chains and one step of lazy matching, then
 // blocks of static Huffman codes.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Constants of the lh5 bit stream, shared by the decoder and the encoder.
 #pragma once
 

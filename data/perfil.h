@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key of an initialisation file read or written on its own, leaving every
 // other line of the file as it is. Used for the window placement in "sopa.ini",
 // which the settings-file class otherwise owns whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every file of the program lives. This is the one place that builds a
 // path from the program folder; everything else asks here.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource container: named entries (pictures under "B:" keys, sounds
 // under "W:" keys) held in one file, read whole into memory at start-up.
 #pragma once

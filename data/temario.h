@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Topic sets: one settings file per topic set, whose sections are categories
 // (each line an element) plus the reserved "_Opciones". Where the files are,
 // and which one a name reads and saves, is data/rutas.h.

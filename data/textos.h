@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small text helpers shared by the whole program. Texts are Windows-1252 bytes.
 #pragma once
 

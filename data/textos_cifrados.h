@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts the program keeps only in scrambled form, all in one place.
 // New entries are made with tools/sopa-cifrar.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every user-visible text goes through the message catalog. Source texts are
 // Spanish in UTF-8; without a catalog they show unchanged.
 //

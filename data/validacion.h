@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player may put into a topic set, and what a topic set may be called.
 // Every rule here keeps the file reading back exactly as it was written: a
 // category name must not turn into an option section or spill over the line

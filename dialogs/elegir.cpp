@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category chooser: its window, the choice, and turning it off.
 #include "dialogs/elegir.h"
 

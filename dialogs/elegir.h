@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfmElegir: the category chooser shown at the start of a puzzle while the
 // player chooses the category of each one. Unticking its box and accepting
 // stops the choosing, for this game and the next ones.

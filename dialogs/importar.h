@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfmImportar: the player picks which categories of another file to import.
 #pragma once
 

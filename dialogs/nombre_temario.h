@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfmEdit: the small dialog in which the player types a topic set's name (for
 // a new topic set, or a copy). With "Bloquear caracteres extraños" ticked the
 // keys give only capitals and blanks; whatever reaches the box (a paste, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's window: its four groups of controls, its colours and
 // its buttons, and the wiring of the control rules.
 #include "dialogs/opciones.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfmCfgSopa: the options of one topic set, in four groups (game, background,
 // bonus games, fonts), with the new-topic wizard that leads a new topic set
 // through the element editor to its options. One instance is made and reused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog at work: loading a topic set's options into the
 // controls, the rules that keep the controls consistent, the picture, colour
 // and font choosers, the high scores, the wizard and the accept step.

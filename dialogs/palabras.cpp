@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element editor: its window, the category list and the element box,
 // storing typed lines, saving and closing.
 #include "dialogs/palabras.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfmPalabras: the element editor. The player adds, renames and deletes the
 // categories of one topic set, types the elements of the selected category
 // one per line, imports categories from other files and saves. The topic

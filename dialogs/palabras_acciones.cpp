@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element editor's category buttons: add, rename, delete, import. Each
 // stores the typed lines first, so refilling the list loses none of them.
 #include "dialogs/palabras.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TfTemario: "Seleccionar Temario", the topic-set manager. The player picks
 // the topic set to play, switches sounds and the per-round category choice,
 // and creates, duplicates, edits and configures topic sets. Accepting stores

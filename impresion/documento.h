@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole documents of printed pages: PDF files written safely, paper sizes,
 // and the worksheet of sopa-hojas (the puzzles, then their answer keys).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One puzzle on paper, as the game's print command prints it and as the
 // worksheets of sopa-hojas hold it: a header, a line with the word count, the
 // category and the mode, the grid in two frames with a line of small text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list under the printed grid: the entries one after another, each
 // followed by three blanks, in lines across a band. An entry is never split
 // over two lines unless it is wider than the whole band on its own. When the

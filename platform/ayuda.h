@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help system. Windows, dialogs and buttons ask for help by context number
 // through PedirAyuda; the hook installed by the main window answers by showing
 // the topic of that number from the program's help file in a help window.

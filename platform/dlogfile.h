@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The debug log: a plain text file in the program folder that traces the help
 // system. It only writes in debug mode, which is on when the program folder
 // holds a file "debug.debug" or the command line carries "/debug" or "-debug".

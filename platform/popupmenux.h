@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPopupMenuX: a pop-up menu that lends its click handler to its items.
 // Every time the menu pops up, each item of it or of its sub-menus that has no
 // OnClick of its own and no sub-menu receives the menu's OnClick. Qt menus are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures and sounds handed out by the resource container. The caller owns
 // every object these functions return.
 #pragma once

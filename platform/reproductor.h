@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one sound player of the program: a new sound replaces the one playing,
 // as with the platform's own player.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of a RIFF WAVE image needed to play it: the sample format and
 // where the samples lie.
 #pragma once

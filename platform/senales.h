@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the program asked by the system: SIGTERM (a logout, kill),
 // SIGINT (Ctrl+C in the terminal that started the game) and SIGHUP (that
 // terminal closed) reach the window thread as an ordinary call, so the game

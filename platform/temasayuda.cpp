@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/temasayuda.h"
 
 #include "data/temas_ayuda.h"

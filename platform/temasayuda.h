@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topics of the help file by context number. The help file is a binary Qt
 // resource whose pages live under ":/ayuda", the English ones under
 // ":/ayuda/en"; a page is shown in the language of the texts when it exists

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TpvlUrl opens a web address in the user's default browser.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the pages of the help file in a browser with back,
 // forward, home and contents buttons. It keeps nothing on disk.
 #pragma once

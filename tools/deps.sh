@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the game and the tests need, only
 # those that are missing. Runs as root on a fresh Debian 12 machine.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target (or those named) one after the other, each for the
 # given number of seconds, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # at low priority. Each target's corpus grows in build-fuzz/tests/fuzz/ and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything once under AddressSanitizer and
 # UndefinedBehaviorSanitizer with warnings as errors (the game, its tools, the
 # tests, and the benchmarks, which are built but not run) and runs every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One play frame of the main window at two window sizes, with a 20 x 20 board
 // and 40 listed words, unfound and found but one; and start-up to the first
 // frame.

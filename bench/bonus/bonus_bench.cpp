@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each game's full repaint of its Buffer, the drop of a found pair, one frame
 // of the build-the-puzzle preview following the mouse, and one frame of the
 // break-up that follows a game: the screen's background redrawn and 42 pieces

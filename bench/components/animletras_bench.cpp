@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of letter animation runs inside one 55 ms tick of the game
 // engine, together with the rest of the frame: it must take a small part of it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing work done in every 55 ms frame, on a 1920 x 1080 window.
 #include "components/graficos.h"
 

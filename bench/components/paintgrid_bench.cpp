@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows hit-test and ask for cell rectangles many times in every frame
 // of the 55 ms tick; both are pure integer arithmetic.
 #include <benchmark/benchmark.h>

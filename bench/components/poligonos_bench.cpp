@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of a shattering window: 42 pieces over a 1920 x 1080 window.
 #include "components/poligonos.h"
 

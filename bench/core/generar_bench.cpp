@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puzzle generation runs between two frames of the 55 ms tick: every case here
 // must stay well inside one frame.
 #include <benchmark/benchmark.h>

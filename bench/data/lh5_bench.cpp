@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lh5 decompression throughput, in bytes of output per second: a large text,
 // and the program's own container when the build has made it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One worksheet page with its answer key, laid out and written as a PDF in
 // memory: a 20 x 20 board with 40 listed words, the hidden word marked on the
 // key; upright letters, and letters at random angles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark entry for programs that draw with Qt: a QApplication, offscreen
 // unless a platform was chosen.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "guess the word": a hidden word shown as its first letter and
 // dashes, an on-screen keyboard of 27 letters, seven tries. Plain C++, no Qt.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bonus/adivinar/fmadivinar.h"
 
 #include "components/ansi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "¡ADIVINA LA PALABRA!": the window of the guess-the-word game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "build the puzzle": words from a queue of a hundred placed one
 // by one on an empty 12 x 8 grid, in any of eight directions, where every
 // cell is free or holds the same letter and some letter is new. Crossing a

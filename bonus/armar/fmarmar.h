@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "ARMA LA SOPA": the window of the build-the-puzzle game.
 #pragma once
 

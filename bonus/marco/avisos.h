@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game's rules report to the program around them: sounds and points.
 // Plain C++, no Qt.
 #pragma once

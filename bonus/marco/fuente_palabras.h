@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the current topic set as the bonus games draw them: a category
 // at random, one of its lines at random, the text after the line's first "="
 // (or the whole line, for the games that take lines as they are), in the topic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "order the letters": three words from three categories, their
 // letters shuffled, to be put back in order by dragging letters within each
 // row; hints cost a fifth of the stake for the words still to solve. Plain

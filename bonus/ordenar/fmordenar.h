@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "¡ORDENA LAS LETRAS!": the window of the order-the-letters game.
 #pragma once
 

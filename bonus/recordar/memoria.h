@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of "remember the list": twenty words to memorise for fifteen
 // seconds, then shuffled, to be put back in their order. Plain C++, no Qt.
 #pragma once

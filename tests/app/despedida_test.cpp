@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit window, and the main window showing it on two closings in ten.
 #include "app/despedida.h"
 #include "ventana_prueba.h"

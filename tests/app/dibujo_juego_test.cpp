@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One play frame, checked at known pixels: the found word's red path and its
 // struck list entry, an unfound word revealed in blue once the time has run
 // out, the hidden word in yellow, the time gauge and the header.

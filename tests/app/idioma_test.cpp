@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in English: the environment asks for it, and the title screen, a
 // message box, a dialog, the buttons and the help speak it.
 #include "ventana_prueba.h"

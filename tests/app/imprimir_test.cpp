@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print command in the main window: the real print dialog, driven by keys,
 // and the page it prints read back from the PDF file.
 #include "ventana_prueba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, "sopa.ini", missing and empty topic sets, and
 // the window placement kept between runs.
 #include "ventana_prueba.h"

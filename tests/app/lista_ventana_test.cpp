@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list's helps in the main window, driven by real mouse events: the
 // first-letter hint, the double click, the pointer, the full text of a long
 // entry and the web look-up menu.

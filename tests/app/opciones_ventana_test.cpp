@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog and the category chooser on the real main window: what
 // they change reaches the next puzzle.
 #include "ventana_prueba.h"

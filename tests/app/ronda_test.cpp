@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole rounds played with real mouse events on the board.
 #include "ventana_prueba.h"
 

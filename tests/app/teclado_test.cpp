@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard alone: the cursor moves, and whole rounds played
 // by keys score as the mouse does.
 #include "ventana_prueba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the topic set from the main window: the options button and F9,
 // the "-o" switch, the new-puzzle button before a topic set was confirmed,
 // and the empty-topic-set loop at start-up and from the options command.

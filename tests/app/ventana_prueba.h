@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program folder for one test (a small topic set and the build's resource
 // container), the main window opened on it with a clock the test moves by
 // hand, and an answerer for the message boxes the window shows modally.

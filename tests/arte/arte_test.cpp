@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the picture and sound generator into a temporary folder and checks
 // what the game relies on: every key present, the pictures' sizes and depths,
 // the transparent key of the sprites, seamless tiles, smooth palette cycles,

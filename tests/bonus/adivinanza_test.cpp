@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of guess the word.
 #include "bonus/adivinar/adivinanza.h"
 #include "data/cifrado.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of build the puzzle.
 #include "prueba_bonus.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared word source of the bonus games.
 #include "prueba_bonus.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five bonus games with the keyboard alone: each played to its end by
 // real key events on its real window, with the result the mouse gets; what
 // the frame gives them all (F1, Esc, Tab to the buttons); and what assistive

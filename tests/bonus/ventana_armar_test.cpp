@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The build-the-puzzle window played with the real mouse and space bar.
 #include "prueba_bonus.h"
 

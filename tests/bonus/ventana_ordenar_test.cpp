@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order-the-letters window played with the real mouse: letters dragged
 // within their rows, hints asked for with clicks.
 #include "prueba_bonus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find-the-pairs window played with real clicks on its board.
 #include "prueba_bonus.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour button: face colour, embossed disabled caption, double clicks.
 #include "components/colorbtn.h"
 

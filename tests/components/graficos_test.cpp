@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing unit: colours, sprites, pixel effects, text, rectangles, tiles,
 // gradients and picture loading.
 #include "components/graficos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message box: buttons, answers, the remembered "do not show again" state,
 // time-out, modeless mode and layout. Modal dialogs are driven from timers.
 #include "components/colorbtn.h"

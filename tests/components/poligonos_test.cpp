@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polygon pieces: the cut, the pieces' pictures and their flight.
 #include "components/poligonos.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speeding up or bounding the generator must not change the puzzles players
 // get: with a fixed seed, every category of the shipped topic set gives the
 // same boards, word cells and hidden word as it always did. The fingerprints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a list entry, shared by the window's list and the printed page.
 #include "core/texto_lista.h"
 

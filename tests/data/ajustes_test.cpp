@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's settings in "sopa.ini": read with their defaults, written
 // without disturbing the rest of the file.
 #include "data/ajustes.h"

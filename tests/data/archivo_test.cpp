@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving replaces a file through a temporary one, and what the old file was
 // (its permissions, a link to it, being read-only) survives the save.
 #include "data/archivo.h"

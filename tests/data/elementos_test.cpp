@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Element lists as the editor and the import store them.
 #include "data/elementos.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic sets shipped beside the program: every player sees one of them
 // first, and the bonus games draw their words from it. Each is held to the same
 // rules; only the capitals its language needs beyond A-Z differ.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor lets a player store: category names, element lines, files
 // to import from. Whatever passes must read back from the file unchanged.
 #include "data/validacion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen of device pixel ratio 2 (QT_SCALE_FACTOR=2, as
 // a 4K screen gives): every picture it composes has twice the pixels each way,
 // so letters keep detail finer than a logical pixel, and the layout is the

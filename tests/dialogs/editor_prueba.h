@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element editor on a small topic set in a folder of its own, and an
 // answerer for its questions.
 #pragma once

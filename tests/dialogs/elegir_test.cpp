@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category chooser through its real widgets: the list it shows, the
 // category it gives however it closes, and turning the choosing off.
 #include "data/cifrado.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing categories into the element editor: the file, the choice of
 // categories, the merge, and files that must not be read.
 #include "editor_prueba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog through its real widgets: what it shows of a topic set,
 // the rules between its controls, cancelling, accepting and saving, the
 // high scores, the fonts and the new-topic wizard.

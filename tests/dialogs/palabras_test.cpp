@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element editor through its real widgets: typing and storing elements,
 // the category buttons, saving and closing.
 #include "editor_prueba.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element editor with the keyboard alone: every key goes to the widget
 // that has the focus, as the player's keys do.
 #include "editor_prueba.h"

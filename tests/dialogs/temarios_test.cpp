@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic-set manager and its name dialog through their real widgets: the
 // name filter, names that cannot be file names, duplicating, a new topic set
 // left unsaved, the check boxes and "sopa.ini", accepting during a round.

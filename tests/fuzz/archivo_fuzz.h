@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers that open a file by name get the fuzzer's bytes through one
 // in-memory file per process, reached by its /proc path.
 #pragma once

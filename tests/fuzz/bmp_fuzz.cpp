@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a BMP background picture: a picture or the picture error,
 // never a crash or undefined arithmetic on the header's sizes.
 #include <cstddef>

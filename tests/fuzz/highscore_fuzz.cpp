@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a high-score file: at most the table's capacity of entries,
 // names of at most 30 bytes, never a crash.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a JPEG background picture: a picture within the size limit or
 // the picture error, never a crash, a hang or a huge allocation.
 #include <cstddef>

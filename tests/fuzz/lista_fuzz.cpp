@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a sopa-gen word list: words of 1 to 255 characters without
 // line ends, never a crash.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a resource container: loading ends in an entry list or in the
 // format error, never in a crash, a hang or a huge allocation.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a topic set (the settings-file reader and the topic-set model
 // above it): reading ends in sections and options, never in a crash, a hang or
 // a huge allocation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that survive a kill and a full disk. A helper process saves
 // "sopa.ini", a topic set and a high-score table over and over and is killed
 // at random moments; every file must then be one whole version, old or new.

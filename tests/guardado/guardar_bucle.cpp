@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the three files of a session over and over, each round a newer
 // version, until it is killed: guardar_bucle FOLDER FIRST_VERSION.
 #include <cstdlib>

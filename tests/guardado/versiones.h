@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three files a player's session saves, each in a numbered version whose
 // whole content is known: "sopa.ini", a topic set and a high-score table.
 #pragma once

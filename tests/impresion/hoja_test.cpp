@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page of a puzzle, written as a PDF and read back as a reader
 // sees it: its text through pdftotext, its drawing through pdftoppm.
 #include "impresion/documento.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word list's lines under the printed grid.
 #include "impresion/lista_impresa.h"
 

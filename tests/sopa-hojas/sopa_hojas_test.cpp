@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sopa-hojas: worksheets of sopa-gen's puzzles, read back from the PDF.
 #include "generador.h"
 #include "hojas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the program's message boxes during a test instead of a player:
 // every text is kept; questions get the queued answers, then "No"; notices
 // get OK.

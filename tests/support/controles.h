@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's hands on the options dialog's controls: check boxes, number
 // fields and drop-down lists, with real mouse and key events.
 #pragma once

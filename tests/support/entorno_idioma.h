@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the locale variables for one test and puts every one back after it;
 // the catalog is bound again both times, as the program does at start.
 #pragma once

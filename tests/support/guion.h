@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the modal windows a test opens, one step after another. Each step
 // waits until a window of its kind is the active modal one, then acts on it
 // with real key and mouse events. A step whose click opens another modal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Just enough of a JSON reader for tests to look inside a program's output.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file-size limit for one test, as a full disk would make a write fail part
 // way. While the guard lives SIGXFSZ is ignored, so a write past the limit
 // fails with an error instead of ending the test; both are put back at the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's hands on the dialogs: clicks on named buttons and list
 // entries, typing into the element editor's box.
 #pragma once

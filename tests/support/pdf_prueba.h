@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks inside PDF files with poppler's own tools (pdfinfo, pdftotext,
 // pdftoppm), as a reader of the file would see it.
 #pragma once

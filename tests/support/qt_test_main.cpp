@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for suites that need a QApplication. Runs offscreen unless the
 // caller chose a platform (a real display under Xvfb, say), and with only the
 // fonts the project installs, so a test never measures a font that one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a command line through the shell in a folder of its own and collects
 // its exit status and output.
 #pragma once

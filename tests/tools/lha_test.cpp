@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our lh5 coder against two independent LHA programs: jlha compresses and we
 // decode, we compress and lhasa checks. Each is called by its own name: both
 // packages also offer "lha", and which one that is depends on install order.

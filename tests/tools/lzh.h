@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Just enough of the .lzh archive format to take the first member of an
 // archive apart and to wrap a compressed stream as a one-member archive, with
 // header levels 0, 1 and 2.

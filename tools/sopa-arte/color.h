@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small colour and shape arithmetic shared by the picture generators.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit window's picture: a puzzle sheet on a warm evening sky with
 // "GRACIAS" found and marked, a pencil laid beside it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File images of the generated pictures and sounds.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon the desktop shows in its menus and task bar: a sheet
 // of letters with a found word traced over it, as on the game's board.
 #pragma once

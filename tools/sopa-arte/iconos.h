@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small sprites: the five command buttons, the difficulty mark and the two
 // key tiles of the guess-the-word keyboard. Pure red, RGB(255, 0, 0), is the
 // transparent key of the sprites and appears nowhere else.

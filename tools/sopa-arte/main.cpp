@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture and synthesises every sound of the game into a folder,
 // with a manifest of container keys in pack order:
 //   sopa-arte OUTDIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board backgrounds of the three modes: tiles of 127 x 127 pixels that
 // repeat seamlessly in both directions, since the board scrolls them
 // diagonally with a period of 127 frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8-bit pictures whose screens rotate palette indexes 6 to 255 every
 // frame. Each palette is one smooth cycle over those 250 indexes and each
 // picture a flowing field of indexes, so the rotation reads as motion. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tiny synthesiser: tracks of float samples and a few instruments that add
 // notes into them. A looping track wraps what runs past its end back to its
 // start, so the loop joins without a seam.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight sounds of the game, synthesised. Each returns mono samples at
 // kFrecuenciaMuestreo in -1..1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the scrambled form of a text as a C++ string literal, ready for the
 // table of scrambled texts. Usage: sopa-cifrar 1|2|3 TEXT...
 #include <cstdio>

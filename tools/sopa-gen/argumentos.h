@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of sopa-gen, whose options every tool built on the
 // generator takes (sopa-hojas adds its own on top).
 #pragma once

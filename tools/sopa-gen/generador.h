@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator's work for the command-line tools: read the topic set or word
 // list the arguments name and build the puzzles; and sopa-gen itself.
 #pragma once

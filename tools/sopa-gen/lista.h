@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain word lists sopa-gen reads: one word a line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How sopa-gen prints a puzzle: plain text for paper, or one JSON line.
 #pragma once
 

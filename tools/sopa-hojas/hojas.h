@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sopa-hojas: worksheets of puzzles with their answer keys, as a PDF file.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the entries that sopa-arte listed in CARPETA/manifest.txt ("KEY=FILE"
 # per line, files relative to CARPETA) into the container SALIDA, in order.
 # Run with -DSOPA_RES=... -DCARPETA=... -DSALIDA=...

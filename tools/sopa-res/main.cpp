@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sopa-res: lists, extracts and packs the entries of a resource container, so
 // that players can swap the game's pictures and sounds.
 //   sopa-res list FILE

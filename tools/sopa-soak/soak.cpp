@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sopa-soak SECONDS [LOG]: plays the game in its real main window, offscreen
 // or on a display, for the given time, and logs resident memory every ten
 // seconds. Every action goes through the window's own input path (key and
