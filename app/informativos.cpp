@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/informativos.h"
 
 #include <algorithm>
@@ -34,7 +35,10 @@ std::optional<int> AtenderInformativos(const std::vector<std::string>& argumento
         return 0;
     }
     if (Tiene(argumentos, "--version")) {
-        salida << "sopa " << SOPA_VERSION << "\n";
+        salida << "sopa " << SOPA_VERSION << "\n"
+               << _("Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.") << "\n"
+               << _("Este es software libre: puede modificarlo y redistribuirlo.") << "\n"
+               << _("No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.") << "\n";
         return 0;
     }
     return std::nullopt;

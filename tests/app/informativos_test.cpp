@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/informativos.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,14 @@ TEST(Informativos, HelpAndVersionPrintAndEndTheGameSwitchesDoNot) {
             EXPECT_TRUE(salida.str().empty());
         }
     }
+}
+
+// The version names the licence and says there is no warranty.
+TEST(Informativos, LaVersionDiceLaLicencia) {
+    std::ostringstream salida;
+    app::AtenderInformativos({"--version"}, salida);
+    EXPECT_NE(salida.str().find("GPL"), std::string::npos) << salida.str();
+    EXPECT_NE(salida.str().find("GARANT"), std::string::npos) << salida.str();
 }
 
 } // namespace

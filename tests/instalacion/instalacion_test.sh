@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix whose files are all read-only,
 # starts the installed game offscreen with a temporary home, plays nothing,
 # ends it as a logout would, and checks that its settings and high scores are
@@ -15,7 +16,7 @@ cmake --install "$build" --prefix "$prefijo" >/dev/null
 for f in bin/sopa bin/sopa-gen bin/sopa-res share/sopa/sopa.res share/sopa/zendra.chm \
     share/sopa/fondo.jpg share/sopa/Original.tsl share/applications/io.github.sopa.Sopa.desktop \
     share/metainfo/io.github.sopa.Sopa.metainfo.xml share/icons/hicolor/48x48/apps/io.github.sopa.Sopa.png \
-    share/man/man6/sopa.6 share/man/man1/sopa-gen.1 share/man/man1/sopa-res.1; do
+    share/man/man6/sopa.6 share/man/man1/sopa-gen.1 share/man/man1/sopa-res.1 share/doc/sopa/copyright; do
   [ -f "$prefijo/$f" ] || falla "not installed: $f"
 done
 chmod -R a-w "$prefijo"
