@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
     data::IniciarClavePrograma();
     data::IniciarCatalogo();
-    if (const auto codigo = app::AtenderInformativos(std::vector<std::string>(argv + 1, argv + argc), std::cout))
+    if (const auto codigo = app::AtenderInformativos(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr))
         return *codigo;
     QApplication aplicacion(argc, argv);
     // Asked to end by the system: every dialog and wait gives way at once,
