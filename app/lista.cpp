@@ -42,7 +42,9 @@ QFont TfmPrincipal::FuenteLista() const {
 // fit there: a word cut at its column's edge reads as run into its neighbour.
 void TfmPrincipal::AjustarFuenteLista() {
     const int maximo = std::max(1, AlturaLista() * 7 / 8);
-    const int minimo = std::min(maximo, kMinimoFuenteLista);
+    // The largest size that fits: one of kMinimoFuenteLista or more whenever
+    // one does, smaller only when none does.
+    const int minimo = std::min(maximo, kMinimoFuenteListaApretada);
     const int anchoUtil = pg2->CellBounds(0).width() - kHolguraCelda;
     QStringList textos;
     const core::TSopa* sopa = ronda_.Sopa();
@@ -58,8 +60,6 @@ void TfmPrincipal::AjustarFuenteLista() {
         return true;
     };
     pixelesLista_ = MayorTamanoQueCabe(maximo, minimo, cabe);
-    if (pixelesLista_ > kMinimoFuenteListaApretada && !cabe(pixelesLista_))
-        pixelesLista_ = MayorTamanoQueCabe(pixelesLista_ - 1, kMinimoFuenteListaApretada, cabe);
 }
 
 void TfmPrincipal::DibujarFilaEncima(QPainter& canvas) {
