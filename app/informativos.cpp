@@ -5,6 +5,7 @@
 
 #include "data/rutas.h"
 #include "data/traduccion.h"
+#include "proyecto.h"
 
 namespace app {
 namespace {
@@ -47,10 +48,11 @@ std::optional<int> AtenderInformativos(const std::vector<std::string>& argumento
                << _("Las opciones de una letra también se escriben con \"/\" (/s, /o, /a).") << "\n"
                << _("Configuración:") << ' ' << carpetas.Configuracion << "\n"
                << _("Récords y temarios propios:") << ' ' << carpetas.Usuario << "\n"
-               << _("Temarios incluidos:") << ' ' << carpetas.Datos << "\n";
+               << _("Temarios incluidos:") << ' ' << carpetas.Datos << "\n\n"
+               << _("Informe los problemas en:") << ' ' << proyecto::kInformes << "\n";
         return 0;
     }
-    salida << "sopa " << SOPA_VERSION << "\n"
+    salida << "sopa " << proyecto::kVersion << "\n"
            << _("Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.") << "\n"
            << _("Este es software libre: puede modificarlo y redistribuirlo.") << "\n"
            << _("No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.") << "\n";

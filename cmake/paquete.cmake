@@ -6,7 +6,7 @@
 set(CPACK_PACKAGE_NAME sopa)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Sopa")
-set(CPACK_PACKAGE_CONTACT "Sopa <sopa@users.noreply.github.com>")
+set(CPACK_PACKAGE_CONTACT "${SOPA_MAINTAINER_EN_USO}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-search game (sopa de letras)")
 set(CPACK_PACKAGE_DESCRIPTION
   "Find the words of a category hidden in a grid of letters, straight, bent or \

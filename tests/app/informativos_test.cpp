@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "proyecto.h"
+
 namespace {
 
 TEST(Informativos, HelpAndVersionPrintAndEndTheGameSwitchesDoNot) {
@@ -46,6 +48,15 @@ TEST(Informativos, UnaOpcionDesconocidaTerminaConDos) {
             << errores.str();
         EXPECT_NE(errores.str().find("--help"), std::string::npos) << errores.str();
     }
+}
+
+// The help ends with where to report problems.
+TEST(Informativos, LaAyudaTerminaConDondeInformarProblemas) {
+    std::ostringstream salida, errores;
+    app::AtenderInformativos({"--help"}, salida, errores);
+    const std::string fin = std::string(" ") + proyecto::kInformes + "\n";
+    ASSERT_GE(salida.str().size(), fin.size());
+    EXPECT_EQ(salida.str().substr(salida.str().size() - fin.size()), fin) << salida.str();
 }
 
 // The version names the licence and says there is no warranty.
