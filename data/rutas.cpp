@@ -16,7 +16,7 @@
 
 // SOPA_DATOS_INSTALADOS and SOPA_CATALOGOS_INSTALADOS: from the installed
 // bin/ folder to the data and catalog folders, as the build installs them
-// ("../share/sopa/", "../share/locale/").
+// ("../share/games/sopa/", "../share/locale/").
 
 namespace data {
 namespace {
@@ -28,7 +28,7 @@ std::string ConBarra(std::string carpeta) {
     return carpeta;
 }
 
-// "PREFIX/bin/../share/sopa/" as "PREFIX/share/sopa/".
+// "PREFIX/bin/../share/games/sopa/" as "PREFIX/share/games/sopa/".
 std::string Junto(const std::string& carpeta, const char* relativa) {
     return ConBarra(fs::path(carpeta + relativa).lexically_normal().string());
 }
@@ -112,6 +112,9 @@ TCarpetas DecidirCarpetas(const TEntornoRutas& e) {
     } else {
         c.Configuracion = BaseXdg(e.XdgConfigHome, e.Home, ".config/") + "sopa/";
         c.Usuario = BaseXdg(e.XdgDataHome, e.Home, ".local/share/") + "sopa/";
+        // Reinstalling, or removing the installed files, must not touch the
+        // player's own sets, so they never share the shipped files' folder.
+        if (c.Instalada && Junto(c.Usuario, "") == c.Datos) c.Usuario += "propios/";
     }
     return c;
 }

@@ -8,16 +8,17 @@
 //   bin/ folder, or a copied folder). The shipped files are read from it and,
 //   when it is writable, the player's own files are kept in it too, all side
 //   by side as they always were.
-// - Installed (cmake --install, the Debian package): the executable is in
-//   PREFIX/bin/ and the shipped files in PREFIX/share/sopa/, read-only; the
-//   catalogs are in PREFIX/share/locale/.
+// - Installed (cmake --install, the Debian package): the game is in
+//   PREFIX/games/, the tools in PREFIX/bin/ and the shipped files in
+//   PREFIX/share/games/sopa/, read-only; the catalogs are in
+//   PREFIX/share/locale/.
 //
 // Wherever the player's files cannot live beside the program (installed, or a
 // portable folder that is read-only), they go to the XDG base directories:
 // "sopa.ini" to $XDG_CONFIG_HOME/sopa/ (~/.config/sopa/), the high-score
 // tables and the player's own topic sets to $XDG_DATA_HOME/sopa/
-// (~/.local/share/sopa/). Those folders are made when a path in them is asked
-// for.
+// (~/.local/share/sopa/), or to its propios/ folder should that be the shipped
+// files' folder. Those folders are made when a path in them is asked for.
 //
 // Topic sets: a player's own set takes the place of a shipped set of the same
 // name. Read a topic set from RutaTemario; write it ONLY to

@@ -39,14 +39,22 @@ TEST(Rutas, FoldersOfEachLayout) {
           "/home/ana/.config/sopa/"}},
         {"installed: shipped files in share/, the player's in the XDG folders",
          {"/usr/bin/", false, false, true, "/home/ana", "/cfg", "/datos"},
-         {true, "/usr/share/sopa/", "/usr/share/locale/", "/datos/sopa/", "/cfg/sopa/"}},
+         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/datos/sopa/", "/cfg/sopa/"}},
         {"installed and run by root, who may write to bin/: still the installed layout",
          {"/usr/local/bin", true, false, true, "/root", "", ""},
-         {true, "/usr/local/share/sopa/", "/usr/local/share/locale/", "/root/.local/share/sopa/",
+         {true, "/usr/local/share/games/sopa/", "/usr/local/share/locale/", "/root/.local/share/sopa/",
           "/root/.config/sopa/"}},
         {"relative XDG variables are ignored",
          {"/usr/bin/", false, false, true, "/home/ana", "cfg", "datos"},
-         {true, "/usr/share/sopa/", "/usr/share/locale/", "/home/ana/.local/share/sopa/",
+         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/home/ana/.local/share/sopa/",
+          "/home/ana/.config/sopa/"}},
+        {"the tools in bin/ and the game in games/ read the same data folder",
+         {"/usr/games", false, false, true, "/home/ana", "", ""},
+         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/home/ana/.local/share/sopa/",
+          "/home/ana/.config/sopa/"}},
+        {"installed where the player's data folder would be the shipped one: the player's files apart",
+         {"/opt/x/bin", false, false, true, "/home/ana", "", "/opt/x/share/games"},
+         {true, "/opt/x/share/games/sopa/", "/opt/x/share/locale/", "/opt/x/share/games/sopa/propios/",
           "/home/ana/.config/sopa/"}},
         {"a folder with no container anywhere is taken as a portable copy",
          {"/tmp/prueba/", true, false, false, "/home/ana", "", ""},
@@ -81,7 +89,7 @@ private:
 };
 
 // An installed tree in a temporary folder: PREFIX/bin/ as the program folder,
-// the container and the shipped topic sets in PREFIX/share/sopa/, the
+// the container and the shipped topic sets in PREFIX/share/games/sopa/, the
 // player's folders given by the XDG variables.
 class RutasInstaladas : public ::testing::Test {
 protected:
@@ -89,12 +97,12 @@ protected:
         data::IniciarClavePrograma();
         namespace fs = std::filesystem;
         fs::create_directories(prefijo.Ruta("bin"));
-        fs::create_directories(prefijo.Ruta("share/sopa"));
+        fs::create_directories(prefijo.Ruta("share/games/sopa"));
         Escribir(Datos() + data::Descifrado(data::Cifrado::NombreContenedor), "");
         data::FijarCarpetaPrograma(prefijo.Ruta("bin"));
     }
 
-    std::string Datos() const { return prefijo.Ruta("share/sopa") + "/"; }
+    std::string Datos() const { return prefijo.Ruta("share/games/sopa") + "/"; }
     std::string Propios() const { return casa.Ruta("datos/sopa") + "/"; }
     static void Escribir(const std::string& ruta, const std::string& contenido) {
         CarpetaTemporal::EscribirEn(ruta, contenido);
@@ -265,8 +273,8 @@ TEST_F(RutasInstaladas, ABackgroundIsStoredWithinTheDataFolderOrInFull) {
         {Datos() + "fotos/../fondo.jpg", "fondo.jpg"},
         {"/home/ana/Im\xE1genes/mar.jpg", "/home/ana/Im\xE1genes/mar.jpg"},
         // Beside the data folder, not in it.
-        {prefijo.Ruta("share/sopa2/x.jpg"), prefijo.Ruta("share/sopa2/x.jpg")},
-        {prefijo.Ruta("share/x.jpg"), prefijo.Ruta("share/x.jpg")},
+        {prefijo.Ruta("share/games/sopa2/x.jpg"), prefijo.Ruta("share/games/sopa2/x.jpg")},
+        {prefijo.Ruta("share/games/x.jpg"), prefijo.Ruta("share/games/x.jpg")},
         {"", ""},
     };
     for (const Caso& c : casos) {
