@@ -6,13 +6,27 @@
 set(CPACK_PACKAGE_NAME sopa)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Sopa")
+# Empty when no maintainer was given: cmake/paquete_config.cmake then stops
+# cpack saying how to give one (cmake/proyecto.cmake).
 set(CPACK_PACKAGE_CONTACT "${SOPA_MAINTAINER_EN_USO}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/paquete_config.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-search game (sopa de letras)")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Find the words of a category hidden in a grid of letters, straight, bent or \
-snaking, against the clock, with bonus games, high scores per topic set, \
-editable topic sets and printable puzzles. The game speaks Spanish.")
+# Lines of at most 80 columns, as the package's description is shown.
+set(CPACK_PACKAGE_DESCRIPTION "Find the words of a category hidden in a grid of letters, written
+straight, bent or snaking, against the clock. Found words add points and
+time; a hidden extra word opens one of five bonus games. Each topic set keeps
+its own high scores, and players edit topic sets and print puzzles with
+their answer keys. In Spanish and English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Installed into a staging folder (DESTDIR) with the prefix /usr, so that what
+# the install writes (the menu entry's path to the game) is the installed one.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+# The build's install, less the record install_manifest.txt it would write
+# into the build folder over that of a real install.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/paquete_instalar.cmake.in
+  ${PROJECT_BINARY_DIR}/paquete/cmake_install.cmake @ONLY)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR}/paquete;Sopa;ALL;/")
 # Without the debugging information of a RelWithDebInfo build.
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_GENERATOR DEB)

@@ -17,9 +17,9 @@ packages=(
   poppler-utils
   lhasa jlha-utils
   # The Debian package (cpack -G DEB: file and dpkg-shlibdeps find its
-  # dependencies) and the checks of the desktop entry, the AppStream
-  # metadata and the manual pages.
-  dpkg-dev file desktop-file-utils appstream groff-base
+  # dependencies, lintian checks it) and the checks of the desktop entry, the
+  # AppStream metadata and the manual pages.
+  dpkg-dev file desktop-file-utils appstream groff-base lintian
 )
 
 missing=()
