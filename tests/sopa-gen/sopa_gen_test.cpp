@@ -175,9 +175,8 @@ TEST_F(SopaGen, ErrorsSayWhatWentWrong) {
         std::string mensaje;
     };
     const Caso casos[] = {
-        {{"--frobnicate"}, 2, "--frobnicate"},
-        {{"--size"}, 2, "--size"},
         {{"--size", "5"}, 2, "--size"},
+        {{"--size=5"}, 2, "--size"},
         {{"--size", "12x"}, 2, "12x"},
         {{"--mode", "3"}, 2, "--mode"},
         {{"--case", "-1"}, 2, "--case"},
@@ -196,6 +195,63 @@ TEST_F(SopaGen, ErrorsSayWhatWentWrong) {
         EXPECT_NE(r.error.find(c.mensaje), std::string::npos) << r.error;
         EXPECT_TRUE(r.salida.empty());
     }
+}
+
+// Every option takes its value as "--opt value" or "--opt=value", and a long
+// option may be cut short while it stays unambiguous, as in every GNU program.
+TEST_F(SopaGen, LasOpcionesTomanSuValorAparteOTrasUnIgual) {
+    dir.Escribir("lista.txt", "PERA\nKIWI\nMANGO\nCIRUELA\n");
+    const std::string lista = dir.Ruta("lista.txt"), temario = dir.Ruta("Original.tsl");
+    using Args = std::vector<std::string>;
+    const std::pair<Args, Args> casos[] = {
+        {{"--size=9", "--mode=1", "--case=2", "--seed=4"},
+         {"--size", "9", "--mode", "1", "--case", "2", "--seed", "4"}},
+        {{"--category=números", "--topic-set=" + temario, "--seed=8", "--count=3"},
+         {"--category", "números", "--topic-set", temario, "--seed", "8", "--count", "3"}},
+        {{"--words=" + lista, "--min=2", "--max=3", "--seed=1", "--json"},
+         {"--words", lista, "--min", "2", "--max", "3", "--seed", "1", "--json"}},
+        {{"--cat", "países", "--see=5", "--no-h"},
+         {"--category", "países", "--seed", "5", "--no-hidden"}},
+        {{"-h"}, {"--help"}},
+        {{"-V"}, {"--version"}},
+    };
+    for (const auto& [juntos, aparte] : casos) {
+        const Resultado a = Ejecutar(juntos), b = Ejecutar(aparte);
+        EXPECT_EQ(a.codigo, 0) << juntos[0] << ": " << a.error;
+        EXPECT_FALSE(a.salida.empty()) << juntos[0];
+        EXPECT_EQ(a.salida, b.salida) << juntos[0];
+    }
+}
+
+// A wrong command line ends with status 2 and the hint towards --help on the
+// error stream, and prints nothing else; the next command line is read from
+// its start whatever the last one left behind.
+TEST_F(SopaGen, UnaLineaEquivocadaTerminaConDosYLaPista) {
+    const std::vector<std::string> bien = {"--seed", "3", "--size", "8"};
+    const std::string esperada = Ejecutar(bien).salida;
+    ASSERT_FALSE(esperada.empty());
+    const std::vector<std::string> casos[] = {
+        {"--frobnicate"},            // unknown option
+        {"-x"},                      // unknown short option
+        {"--seed", "1", "--size"},   // a value missing
+        {"--easy=1"},                // a value to an option without one
+        {"--c", "1"},                // ambiguous: --category, --case, --count
+        {"--size", "8", "sobra"},    // an operand
+        {"--seed", "3", "--", "-n"}, // "--" makes the rest operands
+        {"--size", "5", "--seed", "3"},
+        {"-hx"},
+    };
+    for (const auto& args : casos) {
+        const Resultado r = Ejecutar(args);
+        EXPECT_EQ(r.codigo, 2) << args.back();
+        EXPECT_TRUE(r.salida.empty()) << args.back();
+        const std::string pista = "Pruebe «sopa-gen --help» para más información.\n";
+        ASSERT_GE(r.error.size(), pista.size()) << args.back();
+        EXPECT_EQ(r.error.substr(r.error.size() - pista.size()), pista) << args.back();
+        EXPECT_EQ(Ejecutar(bien).salida, esperada) << "after " << args.back();
+    }
+    EXPECT_NE(Ejecutar({"--size", "8", "sobra"}).error.find("sopa-gen: argumento de más: sobra\n"),
+              std::string::npos);
 }
 
 // A topic set typed in a Linux editor (UTF-8, LF) plays exactly like its

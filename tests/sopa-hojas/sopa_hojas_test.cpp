@@ -148,7 +148,18 @@ TEST_F(SopaHojas, LetterPaper) {
     EXPECT_EQ(pdfprueba::TamanoPagina(Pdf()), QSizeF(595, 842));
 }
 
+// Its own options and sopa-gen's, read together, take "--opt=value" as well.
+TEST_F(SopaHojas, SusOpcionesYLasDeSopaGenTomanSuValorTrasUnIgual) {
+    const Resultado r = Hojas({"--seed=7", "--paper=letter", "--count=2", "--no-key", "--size=10",
+                               "--json", "--out=" + Pdf().toStdString()});
+    ASSERT_EQ(r.codigo, 0) << r.error;
+    EXPECT_EQ(r.salida, Gen({"--seed", "7", "--count", "2", "--size", "10", "--json"}));
+    EXPECT_EQ(pdfprueba::TamanoPagina(Pdf()), QSizeF(612, 792));
+    EXPECT_EQ(pdfprueba::Paginas(Pdf()), 2);
+}
+
 TEST_F(SopaHojas, ErrorsSayWhatWentWrongAndWriteNothing) {
+    const std::string pista = "Pruebe «sopa-hojas --help» para más información.\n";
     struct Caso {
         std::vector<std::string> args;
         int codigo;
@@ -156,9 +167,11 @@ TEST_F(SopaHojas, ErrorsSayWhatWentWrongAndWriteNothing) {
     };
     const Caso casos[] = {
         {{"--seed", "1"}, 2, "--out"},
-        {{"--out"}, 2, "--out"},
+        {{"--out"}, 2, pista},
         {{"--paper", "a3", "--out", Pdf().toStdString()}, 2, "a3"},
-        {{"--frobnicate", "--out", Pdf().toStdString()}, 2, "--frobnicate"},
+        {{"--paper=a3", "--out=" + Pdf().toStdString()}, 2, "a3"},
+        {{"--frobnicate", "--out", Pdf().toStdString()}, 2, pista},
+        {{"--no-key=1", "--out", Pdf().toStdString()}, 2, pista},
         {{"--size", "40", "--out", Pdf().toStdString()}, 2, "--size"},
         {{"--words", dir.Ruta("no-existe.txt"), "--out", Pdf().toStdString()}, 1, "no-existe.txt"},
         {{"--out", dir.Ruta("no-existe/hojas.pdf")}, 1, "no-existe/hojas.pdf"},
@@ -167,6 +180,9 @@ TEST_F(SopaHojas, ErrorsSayWhatWentWrongAndWriteNothing) {
         const Resultado r = Hojas(c.args);
         EXPECT_EQ(r.codigo, c.codigo) << c.args[0];
         EXPECT_NE(r.error.find(c.mensaje), std::string::npos) << r.error;
+        // A wrong command line always ends with the hint.
+        EXPECT_EQ(r.error.find(pista) != std::string::npos, c.codigo == 2) << r.error;
+        EXPECT_TRUE(r.salida.empty()) << c.args[0];
         EXPECT_FALSE(QFile::exists(Pdf())) << c.args[0];
     }
     const Resultado ayuda = Hojas({"--help"});

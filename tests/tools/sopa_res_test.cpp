@@ -48,29 +48,48 @@ TEST_F(SopaRes, PackListExtract) {
 TEST_F(SopaRes, Errors) {
     carpeta.Escribir("roto.res", B("&\x00garbage that is no container"));
     ASSERT_EQ(Ejecutar(carpeta, Res("pack c.res B:f0=f0.bmp")).estado, 0);
+    const std::string pista = "Pruebe «sopa-res --help» para más información.\n";
     const struct {
         const char* caso;
         std::string orden;
-        const char* mensaje;
+        int estado;
+        std::string mensaje;
     } casos[] = {
-        {"no command", Res(""), "sopa-res list"},
-        {"unknown command", Res("show c.res"), "sopa-res list"},
-        {"damaged container", Res("list roto.res"), "Archivo incorrecto"},
-        {"damaged container, extract", Res("extract roto.res B:f0 x"), "Archivo incorrecto"},
-        {"missing container", Res("list nada.res"), "No se puede leer"},
-        {"unknown key", Res("extract c.res B:nada x"), "B:nada"},
-        {"empty key", Res("extract c.res '' x"), "No hay ninguna entrada"},
-        {"pair without '='", Res("pack d.res B:f0"), "CLAVE=ARCHIVO"},
-        {"missing input file", Res("pack d.res B:f0=nada.bmp"), "nada.bmp"},
-        {"unwritable output", Res("pack /nonexistent/d.res B:f0=f0.bmp"), "No se puede escribir"},
+        {"no command", Res(""), 2, "sopa-res: falta la orden: list, extract o pack\n" + pista},
+        {"unknown command", Res("show c.res"), 2, "sopa-res: orden desconocida: show\n" + pista},
+        {"list without its file", Res("list"), 2, "«sopa-res list ARCHIVO»\n" + pista},
+        {"extract without its output", Res("extract c.res B:f0"), 2,
+         "«sopa-res extract ARCHIVO CLAVE SALIDA»\n" + pista},
+        {"pack without its output", Res("pack"), 2,
+         "«sopa-res pack SALIDA CLAVE=ARCHIVO...»\n" + pista},
+        {"unknown option", Res("--frobnicate list c.res"), 2, pista},
+        {"unknown option after the command", Res("list c.res -x"), 2, pista},
+        {"damaged container", Res("list roto.res"), 1, "sopa-res: Archivo incorrecto"},
+        {"damaged container, extract", Res("extract roto.res B:f0 x"), 1, "Archivo incorrecto"},
+        {"missing container", Res("list nada.res"), 1, "sopa-res: No se puede leer"},
+        {"unknown key", Res("extract c.res B:nada x"), 1, "B:nada"},
+        {"empty key", Res("extract c.res '' x"), 1, "No hay ninguna entrada"},
+        {"pair without '='", Res("pack d.res B:f0"), 1, "CLAVE=ARCHIVO"},
+        {"missing input file", Res("pack d.res B:f0=nada.bmp"), 1, "nada.bmp"},
+        {"unwritable output", Res("pack /nonexistent/d.res B:f0=f0.bmp"), 1,
+         "No se puede escribir"},
     };
     for (const auto& c : casos) {
-        const Resultado r = Ejecutar(carpeta, c.orden);
-        EXPECT_NE(r.estado, 0) << c.caso;
+        const Resultado r = Ejecutar(carpeta, "LANGUAGE=es " + c.orden);
+        EXPECT_EQ(r.estado, c.estado) << c.caso;
         EXPECT_NE(r.errores.find(c.mensaje), std::string::npos) << c.caso << ": " << r.errores;
+        EXPECT_TRUE(r.salida.empty()) << c.caso;
     }
     EXPECT_FALSE(carpeta.Existe("d.res"));
     EXPECT_FALSE(carpeta.Existe("x"));
+}
+
+// A file whose name starts with a dash comes after "--".
+TEST_F(SopaRes, ADashedFileNameFollowsTwoDashes) {
+    ASSERT_EQ(Ejecutar(carpeta, Res("pack -- -c.res B:f0=f0.bmp")).estado, 0);
+    const Resultado list = Ejecutar(carpeta, Res("list -- -c.res"));
+    EXPECT_EQ(list.estado, 0) << list.errores;
+    EXPECT_EQ(list.salida, "B:f0\t16\n");
 }
 
 #ifdef SOPA_CONTENEDOR

@@ -2,6 +2,7 @@
 #include "argumentos.h"
 
 #include <charconv>
+#include <iterator>
 
 #include "data/textos.h"
 #include "data/traduccion.h"
@@ -22,7 +23,9 @@ std::string OpcionesGenerador() {
              "  --min N, --max N     coloca al menos / como mucho N palabras (de 0 a 255)\n"
              "  --count N            cuántas sopas (de 1 a 10000)\n"
              "  --seed N             semilla fija del azar, para repetir el resultado\n"
-             "  --json               un objeto JSON por sopa y por renglón, en UTF-8\n");
+             "  --json               un objeto JSON por sopa y por renglón, en UTF-8\n"
+             "  -h, --help           muestra esta ayuda y termina\n"
+             "  -V, --version        muestra la versión y termina\n");
 }
 
 std::string Uso() {
@@ -32,10 +35,24 @@ std::string Uso() {
                          "\n"
                          "Arma sopas de letras con el generador del juego, en texto o en JSON.\n"
                          "\n")) +
-           OpcionesGenerador();
+           OpcionesGenerador() + linea::FinAyuda();
 }
 
 namespace {
+
+// The generator's options, in the order of their table.
+enum Opcion : std::size_t {
+    kAyuda, kVersion, kTemario, kCategoria, kPalabras, kTamano, kModo, kFacil, kConvertir, kEspacios,
+    kOculta, kNoOculta, kMinPal, kMaxPal, kCantidad, kSemilla, kJson, kOpcionesGenerador
+};
+
+const linea::TOpcion kOpciones[kOpcionesGenerador] = {
+    {"help", false, 'h'}, {"version", false, 'V'}, {"topic-set", true}, {"category", true},
+    {"words", true},      {"size", true},          {"mode", true},      {"easy"},
+    {"case", true},       {"spaces"},              {"hidden"},          {"no-hidden"},
+    {"min", true},        {"max", true},           {"count", true},     {"seed", true},
+    {"json"},
+};
 
 bool Entero(const std::string& texto, long long minimo, long long maximo, long long& valor) {
     const char* fin = texto.data() + texto.size();
@@ -43,83 +60,63 @@ bool Entero(const std::string& texto, long long minimo, long long maximo, long l
     return ec == std::errc() && p == fin && valor >= minimo && valor <= maximo;
 }
 
+// A number option's value within its bounds, or the error.
+std::optional<long long> Numero(const char* nombre, const std::string& valor, long long minimo, long long maximo,
+                                std::string& error) {
+    long long n = 0;
+    if (Entero(valor, minimo, maximo, n)) return n;
+    error = data::Formato(_("valor no válido para %s: \"%s\" (se espera de %s a %s)"), std::string("--") + nombre,
+                          valor, std::to_string(minimo), std::to_string(maximo));
+    return std::nullopt;
+}
+
+bool LeerOpcionGenerador(Opcion opcion, const std::string& valor, TArgumentos& a, std::string& error) {
+    // The number options: where each goes and its bounds.
+    auto numero = [&](long long minimo, long long maximo, auto asignar) {
+        const auto n = Numero(kOpciones[opcion].Nombre, valor, minimo, maximo, error);
+        if (n) asignar(*n);
+        return n.has_value();
+    };
+    switch (opcion) {
+    case kAyuda: a.Ayuda = true; break;
+    case kVersion: a.Version = true; break;
+    case kTemario: a.Temario = valor; break;
+    case kCategoria: a.Categoria = valor; break;
+    case kPalabras: a.Palabras = valor; break;
+    case kTamano: return numero(6, 20, [&](long long n) { a.Tamano = static_cast<int>(n); });
+    case kModo: return numero(0, 2, [&](long long n) { a.Modo = static_cast<int>(n); });
+    case kFacil: a.Facil = true; break;
+    case kConvertir: return numero(0, 5, [&](long long n) { a.Convertir = static_cast<int>(n); });
+    case kEspacios: a.Espacios = true; break;
+    case kOculta: a.Oculta = true; break;
+    case kNoOculta: a.Oculta = false; break;
+    case kMinPal: return numero(0, 255, [&](long long n) { a.MinPal = static_cast<int>(n); });
+    case kMaxPal: return numero(0, 255, [&](long long n) { a.MaxPal = static_cast<int>(n); });
+    case kCantidad: return numero(1, 10000, [&](long long n) { a.Cantidad = static_cast<int>(n); });
+    case kSemilla:
+        return numero(0, 4294967295LL, [&](long long n) { a.Semilla = static_cast<std::uint32_t>(n); });
+    case kJson: a.Json = true; break;
+    case kOpcionesGenerador: break;
+    }
+    return true;
+}
+
 } // namespace
 
-std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, std::string& error,
-                                          const TOpcionPropia& propia) {
+std::optional<TArgumentos> LeerArgumentos(const std::string& programa, const std::vector<std::string>& args,
+                                          std::string& error, const std::vector<TOpcionPropia>& propias) {
+    std::vector<linea::TOpcion> tabla(std::begin(kOpciones), std::end(kOpciones));
+    for (const TOpcionPropia& p : propias) tabla.push_back(p.Opcion);
     TArgumentos a;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& opcion = args[i];
-        auto valor = [&](std::string& v) {
-            if (i + 1 >= args.size()) {
-                error = data::Formato(_("falta el valor de %s"), opcion);
-                return false;
-            }
-            v = args[++i];
-            return true;
-        };
-        auto numero = [&](long long minimo, long long maximo, long long& n) {
-            std::string v;
-            if (!valor(v)) return false;
-            if (!Entero(v, minimo, maximo, n)) {
-                error = data::Formato(_("valor no válido para %s: \"%s\" (se espera de %s a %s)"), opcion, v,
-                                std::to_string(minimo), std::to_string(maximo));
-                return false;
-            }
-            return true;
-        };
-        long long n = 0;
-        std::string texto;
-        if (opcion == "--help" || opcion == "-h") {
-            a.Ayuda = true;
-        } else if (opcion == "--topic-set") {
-            if (!valor(texto)) return std::nullopt;
-            a.Temario = texto;
-        } else if (opcion == "--category") {
-            if (!valor(texto)) return std::nullopt;
-            a.Categoria = texto;
-        } else if (opcion == "--words") {
-            if (!valor(texto)) return std::nullopt;
-            a.Palabras = texto;
-        } else if (opcion == "--size") {
-            if (!numero(6, 20, n)) return std::nullopt;
-            a.Tamano = static_cast<int>(n);
-        } else if (opcion == "--mode") {
-            if (!numero(0, 2, n)) return std::nullopt;
-            a.Modo = static_cast<int>(n);
-        } else if (opcion == "--easy") {
-            a.Facil = true;
-        } else if (opcion == "--case") {
-            if (!numero(0, 5, n)) return std::nullopt;
-            a.Convertir = static_cast<int>(n);
-        } else if (opcion == "--spaces") {
-            a.Espacios = true;
-        } else if (opcion == "--hidden") {
-            a.Oculta = true;
-        } else if (opcion == "--no-hidden") {
-            a.Oculta = false;
-        } else if (opcion == "--min") {
-            if (!numero(0, 255, n)) return std::nullopt;
-            a.MinPal = static_cast<int>(n);
-        } else if (opcion == "--max") {
-            if (!numero(0, 255, n)) return std::nullopt;
-            a.MaxPal = static_cast<int>(n);
-        } else if (opcion == "--count") {
-            if (!numero(1, 10000, n)) return std::nullopt;
-            a.Cantidad = static_cast<int>(n);
-        } else if (opcion == "--seed") {
-            if (!numero(0, 4294967295LL, n)) return std::nullopt;
-            a.Semilla = static_cast<std::uint32_t>(n);
-        } else if (opcion == "--json") {
-            a.Json = true;
-        } else {
-            const TLectura lectura = propia ? propia(opcion, valor, error) : TLectura::kDesconocida;
-            if (lectura == TLectura::kMal) return std::nullopt;
-            if (lectura == TLectura::kDesconocida) {
-                error = data::Formato(_("opción desconocida: %s"), opcion);
-                return std::nullopt;
-            }
-        }
+    error.clear();
+    const auto operandos = linea::LeerOpciones(programa, args, tabla, [&](std::size_t i, const std::string& valor) {
+        if (i >= kOpcionesGenerador) return propias[i - kOpcionesGenerador].Leer(valor, error);
+        return LeerOpcionGenerador(static_cast<Opcion>(i), valor, a, error);
+    });
+    if (!operandos) return std::nullopt;
+    if (!operandos->empty()) {
+        error = data::Formato(_("argumento de más: %s"), operandos->front());
+        return std::nullopt;
     }
     return a;
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "linea.h"
+
 namespace sopagen {
 
 struct TArgumentos {
@@ -26,31 +28,34 @@ struct TArgumentos {
     int Cantidad = 1;
     std::optional<std::uint32_t> Semilla;
     bool Json = false;
-    bool Ayuda = false;
+    bool Ayuda = false;   // -h, --help
+    bool Version = false; // -V, --version
 };
 
 // Exit status of the tools: 1 an unreadable file or a topic set without
 // categories, 2 a bad argument.
 inline constexpr int kErrorArchivo = 1;
-inline constexpr int kErrorArgumentos = 2;
+inline constexpr int kErrorArgumentos = linea::kErrorUso;
 
-// A tool's own options. Given an option the generator does not know, it
-// answers kDesconocida, or reads it (taking its value through 'valor', which
-// fails with the error set when the value is missing) and answers kLeida, or
-// kMal with the error set.
-enum class TLectura { kDesconocida, kLeida, kMal };
-using TValor = std::function<bool(std::string& valor)>;
-using TOpcionPropia =
-    std::function<TLectura(const std::string& opcion, const TValor& valor, std::string& error)>;
+// A tool's own option beside the generator's: its name and whether it takes a
+// value, and how it reads the value ("" without one); false with the error
+// set for a bad value.
+struct TOpcionPropia {
+    linea::TOpcion Opcion;
+    std::function<bool(const std::string& valor, std::string& error)> Leer;
+};
 
-// Parses argv[1..]; on a bad argument returns nothing and fills error.
-std::optional<TArgumentos> LeerArgumentos(const std::vector<std::string>& args, std::string& error,
-                                          const TOpcionPropia& propia = {});
+// Parses argv[1..] of the program 'programa' with the generator's options,
+// -h/--help, -V/--version and the tool's own. On a bad argument returns
+// nothing, with error filled, or left empty when glibc has already said what
+// was wrong on standard error.
+std::optional<TArgumentos> LeerArgumentos(const std::string& programa, const std::vector<std::string>& args,
+                                          std::string& error, const std::vector<TOpcionPropia>& propias = {});
 
-// The generator's options with their descriptions, for every tool's --help,
-// in the catalog's language.
+// The generator's options with their descriptions, -h and -V included, for
+// every tool's --help, in the catalog's language.
 std::string OpcionesGenerador();
-// sopa-gen's whole --help text.
+// sopa-gen's whole --help text, ending with where to report problems.
 std::string Uso();
 
 } // namespace sopagen

@@ -14,6 +14,7 @@
 #include "data/temario.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
+#include "linea.h"
 #include "lista.h"
 #include "salida.h"
 
@@ -134,13 +135,14 @@ int GenerarSopas(const TArgumentos& a, const std::string& programa, std::ostream
 
 int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string error;
-    const auto a = LeerArgumentos(args, error);
-    if (!a) {
-        err << "sopa-gen: " << error << "\n" << Uso();
-        return kErrorArgumentos;
-    }
+    const auto a = LeerArgumentos("sopa-gen", args, error);
+    if (!a) return linea::ErrorDeUso(err, "sopa-gen", error);
     if (a->Ayuda) {
         out << Uso();
+        return 0;
+    }
+    if (a->Version) {
+        out << linea::Version("sopa-gen");
         return 0;
     }
     data::TOpciones opciones;

@@ -25,7 +25,8 @@ using TCadaSopa = std::function<void(std::unique_ptr<core::TSopa> sopa, const st
 int GenerarSopas(const TArgumentos& a, const std::string& programa, std::ostream& err,
                  data::TOpciones& opciones, const TCadaSopa& cada);
 
-// sopa-gen: the puzzles as text or JSON on out. Exit status as above.
+// sopa-gen: the puzzles as text or JSON on out, or its --help or --version.
+// Exit status as above.
 int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace sopagen

@@ -12,11 +12,10 @@
 #include "generador.h"
 #include "impresion/documento.h"
 #include "impresion/hoja.h"
+#include "linea.h"
 #include "salida.h"
 
 namespace sopahojas {
-
-using sopagen::TLectura;
 
 std::string Uso() {
     return std::string(_("uso: sopa-hojas --out ARCHIVO.pdf [--paper a4|letter] [--no-key] [opciones de sopa-gen]\n"
@@ -27,7 +26,7 @@ std::string Uso() {
                          "  --out ARCHIVO.pdf    el PDF que se escribe\n"
                          "  --paper P            a4 (por omisión) o letter\n"
                          "  --no-key             sin páginas de solución\n")) +
-           sopagen::OpcionesGenerador();
+           sopagen::OpcionesGenerador() + linea::FinAyuda();
 }
 
 namespace {
@@ -40,51 +39,53 @@ struct TOpcionesHojas {
     bool Clave = true;
 };
 
-TLectura LeerPropia(TOpcionesHojas& o, const std::string& opcion, const sopagen::TValor& valor,
-                    std::string& error) {
-    std::string v;
-    if (opcion == "--out") {
-        if (!valor(v)) return TLectura::kMal;
-        o.Salida = v;
-    } else if (opcion == "--paper") {
-        if (!valor(v)) return TLectura::kMal;
-        if (v == "a4") {
-            o.Papel = impresion::TPapel::kA4;
-        } else if (v == "letter") {
-            o.Papel = impresion::TPapel::kCarta;
-        } else {
-            error = data::Formato(_("valor no válido para --paper: \"%s\" (se espera a4 o letter)"), v);
-            return TLectura::kMal;
-        }
-    } else if (opcion == "--no-key") {
-        o.Clave = false;
-    } else {
-        return TLectura::kDesconocida;
-    }
-    return TLectura::kLeida;
+// --out, --paper and --no-key, beside the generator's options.
+std::vector<sopagen::TOpcionPropia> OpcionesPropias(TOpcionesHojas& o) {
+    return {
+        {{"out", true},
+         [&o](const std::string& v, std::string&) {
+             o.Salida = v;
+             return true;
+         }},
+        {{"paper", true},
+         [&o](const std::string& v, std::string& error) {
+             if (v == "a4") {
+                 o.Papel = impresion::TPapel::kA4;
+             } else if (v == "letter") {
+                 o.Papel = impresion::TPapel::kCarta;
+             } else {
+                 error = data::Formato(
+                     _("valor no válido para --paper: \"%s\" (se espera a4 o letter)"), v);
+                 return false;
+             }
+             return true;
+         }},
+        {{"no-key"},
+         [&o](const std::string&, std::string&) {
+             o.Clave = false;
+             return true;
+         }},
+    };
 }
 
 } // namespace
 
-int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             const std::function<void()>& alDibujar) {
     TOpcionesHojas propias;
     std::string error;
-    const auto a = sopagen::LeerArgumentos(
-        args, error, [&](const std::string& opcion, const sopagen::TValor& valor, std::string& e) {
-            return LeerPropia(propias, opcion, valor, e);
-        });
-    if (!a) {
-        err << kPrograma << ": " << error << "\n" << Uso();
-        return sopagen::kErrorArgumentos;
-    }
+    const auto a = sopagen::LeerArgumentos(kPrograma, args, error, OpcionesPropias(propias));
+    if (!a) return linea::ErrorDeUso(err, kPrograma, error);
     if (a->Ayuda) {
         out << Uso();
         return 0;
     }
-    if (!propias.Salida || propias.Salida->empty()) {
-        err << kPrograma << ": " << _("falta --out ARCHIVO.pdf") << "\n" << Uso();
-        return sopagen::kErrorArgumentos;
+    if (a->Version) {
+        out << linea::Version(kPrograma);
+        return 0;
     }
+    if (!propias.Salida || propias.Salida->empty())
+        return linea::ErrorDeUso(err, kPrograma, _("falta --out ARCHIVO.pdf"));
 
     // Every puzzle is built before any page is drawn: the random angles of a
     // board with turned letters would otherwise change the puzzles that follow,
@@ -100,6 +101,7 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
                                   categorias.push_back(categoria);
                               });
     if (estado != 0) return estado;
+    if (alDibujar) alDibujar();
 
     std::vector<impresion::THoja> hojas;
     for (std::size_t i = 0; i < sopas.size(); ++i) {

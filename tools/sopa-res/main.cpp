@@ -4,9 +4,9 @@
 //   sopa-res list FILE
 //   sopa-res extract FILE KEY OUT
 //   sopa-res pack OUT KEY=FILE...
+//   sopa-res --help | --version
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -21,6 +21,7 @@
 #include "data/streams.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
+#include "linea.h"
 
 namespace {
 
@@ -31,19 +32,13 @@ struct Fallo : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::string Formato(const char* formato, const std::string& a) {
-    char buf[2048];
-    std::snprintf(buf, sizeof buf, formato, a.c_str());
-    return buf;
-}
-
 std::string ConErrno(const std::string& mensaje, int err) { return mensaje + " (" + std::strerror(err) + ")"; }
 
 Bytes LeerArchivo(const std::string& ruta) {
     std::ifstream in(ruta, std::ios::binary);
-    if (!in) throw Fallo(ConErrno(Formato(_("No se puede leer \"%s\""), ruta), errno));
+    if (!in) throw Fallo(ConErrno(data::Formato(_("No se puede leer \"%s\""), ruta), errno));
     Bytes datos{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw Fallo(ConErrno(Formato(_("No se puede leer \"%s\""), ruta), errno));
+    if (in.bad()) throw Fallo(ConErrno(data::Formato(_("No se puede leer \"%s\""), ruta), errno));
     return datos;
 }
 
@@ -71,7 +66,8 @@ int Extraer(const std::string& ruta, const std::string& claveUtf8, const std::st
     const std::string clave = data::Utf8ToCp1252(claveUtf8);
     bool esta = false;
     for (int i = 0; i < streams.Count() && !esta; ++i) esta = data::AnsiMismoTexto(streams.Key(i), clave);
-    if (clave.empty() || !esta) throw Fallo(Formato(_("No hay ninguna entrada \"%s\""), claveUtf8));
+    if (clave.empty() || !esta)
+        throw Fallo(data::Formato(_("No hay ninguna entrada \"%s\""), claveUtf8));
     data::TMemoryStream destino;
     streams.GetStream(clave, destino);
     EscribirArchivo(salida, destino.Datos);
@@ -83,7 +79,7 @@ int Empaquetar(const std::string& salida, const std::vector<std::string>& pares)
     for (const std::string& par : pares) {
         const std::size_t igual = par.find('=');
         if (igual == std::string::npos || igual == 0 || igual + 1 == par.size())
-            throw Fallo(Formato(_("Se esperaba CLAVE=ARCHIVO en lugar de \"%s\""), par));
+            throw Fallo(data::Formato(_("Se esperaba CLAVE=ARCHIVO en lugar de \"%s\""), par));
         entradas.push_back({data::Utf8ToCp1252(par.substr(0, igual)), LeerArchivo(par.substr(igual + 1))});
     }
     try {
@@ -94,31 +90,84 @@ int Empaquetar(const std::string& salida, const std::vector<std::string>& pares)
     return 0;
 }
 
-int Uso() {
-    std::cerr << _("Uso:") << "\n"
-              << "  sopa-res list ARCHIVO\n"
-              << "  sopa-res extract ARCHIVO CLAVE SALIDA\n"
-              << "  sopa-res pack SALIDA CLAVE=ARCHIVO...\n";
-    return 2;
+constexpr const char* kPrograma = "sopa-res";
+
+// How each command is written, for --help and for a command given the wrong
+// number of arguments.
+constexpr const char* kUsoList = N_("sopa-res list ARCHIVO");
+constexpr const char* kUsoExtract = N_("sopa-res extract ARCHIVO CLAVE SALIDA");
+constexpr const char* kUsoPack = N_("sopa-res pack SALIDA CLAVE=ARCHIVO...");
+
+std::string Ayuda() {
+    return std::string(_("Uso:")) + "\n  " + _(kUsoList) + "\n  " + _(kUsoExtract) + "\n  " +
+           _(kUsoPack) + "\n\n" +
+           _("Lista, extrae y empaqueta las entradas del contenedor de recursos del juego "
+             "(sopa.res):\n"
+             "sus imágenes y sonidos, para cambiarlos por otros.\n"
+             "\n"
+             "  list           muestra la clave y el tamaño de cada entrada\n"
+             "  extract        escribe la entrada CLAVE en el archivo SALIDA\n"
+             "  pack           arma el contenedor SALIDA con los archivos dados, cada uno bajo su "
+             "clave\n"
+             "\n") +
+           _("  -h, --help     muestra esta ayuda y termina") + "\n" +
+           _("  -V, --version  muestra la versión y termina") + "\n" + linea::FinAyuda();
+}
+
+int UsoEquivocado(const char* uso) {
+    return linea::ErrorDeUso(
+        std::cerr, kPrograma,
+        data::Formato(_("número de argumentos equivocado; se espera «%s»"), _(uso)));
+}
+
+// The command and its arguments, options already read.
+int Ordenar(const std::vector<std::string>& args) {
+    if (args.empty())
+        return linea::ErrorDeUso(std::cerr, kPrograma, _("falta la orden: list, extract o pack"));
+    const std::string& orden = args[0];
+    if (orden == "list") return args.size() == 2 ? Listar(args[1]) : UsoEquivocado(kUsoList);
+    if (orden == "extract")
+        return args.size() == 4 ? Extraer(args[1], args[2], args[3]) : UsoEquivocado(kUsoExtract);
+    if (orden == "pack")
+        return args.size() >= 2 ? Empaquetar(args[1], {args.begin() + 2, args.end()})
+                                : UsoEquivocado(kUsoPack);
+    return linea::ErrorDeUso(std::cerr, kPrograma,
+                             data::Formato(_("orden desconocida: %s"), orden));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    try {
-        if (args.size() == 2 && args[0] == "list") return Listar(args[1]);
-        if (args.size() == 4 && args[0] == "extract") return Extraer(args[1], args[2], args[3]);
-        if (args.size() >= 2 && args[0] == "pack") return Empaquetar(args[1], {args.begin() + 2, args.end()});
-        return Uso();
-    } catch (const data::EArchivoIncorrecto& e) {
-        std::cerr << e.what() << '\n';
-    } catch (const data::EInOutError& e) {
-        std::cerr << e.what() << '\n';
-    } catch (const Fallo& e) {
-        std::cerr << e.what() << '\n';
-    } catch (const std::bad_alloc&) {
-        std::cerr << _("Memoria insuficiente") << '\n';
+    data::IniciarCatalogo();
+    bool ayuda = false, version = false;
+    const std::vector<linea::TOpcion> opciones = {{"help", false, 'h'}, {"version", false, 'V'}};
+    const auto args =
+        linea::LeerOpciones(kPrograma, std::vector<std::string>(argv + 1, argv + argc), opciones,
+                            [&](std::size_t i, const std::string&) {
+                                (i == 0 ? ayuda : version) = true;
+                                return true;
+                            });
+    if (!args) return linea::ErrorDeUso(std::cerr, kPrograma, "");
+    if (ayuda) {
+        std::cout << Ayuda();
+        return 0;
     }
+    if (version) {
+        std::cout << linea::Version(kPrograma);
+        return 0;
+    }
+    std::string error;
+    try {
+        return Ordenar(*args);
+    } catch (const data::EArchivoIncorrecto& e) {
+        error = e.what();
+    } catch (const data::EInOutError& e) {
+        error = e.what();
+    } catch (const Fallo& e) {
+        error = e.what();
+    } catch (const std::bad_alloc&) {
+        error = _("Memoria insuficiente");
+    }
+    std::cerr << kPrograma << ": " << error << '\n';
     return 1;
 }
