@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "data/acerca.h"
 #include "data/rutas.h"
 #include "data/traduccion.h"
-#include "proyecto.h"
 
 namespace app {
 namespace {
@@ -48,14 +48,11 @@ std::optional<int> AtenderInformativos(const std::vector<std::string>& argumento
                << _("Las opciones de una letra también se escriben con \"/\" (/s, /o, /a).") << "\n"
                << _("Configuración:") << ' ' << carpetas.Configuracion << "\n"
                << _("Récords y temarios propios:") << ' ' << carpetas.Usuario << "\n"
-               << _("Temarios incluidos:") << ' ' << carpetas.Datos << "\n\n"
-               << _("Informe los problemas en:") << ' ' << proyecto::kInformes << "\n";
+               << _("Temarios incluidos:") << ' ' << carpetas.Datos << "\n"
+               << data::FinDeAyuda();
         return 0;
     }
-    salida << "sopa " << proyecto::kVersion << "\n"
-           << _("Licencia GPLv3+: GNU GPL versión 3 o posterior <https://gnu.org/licenses/gpl.html>.") << "\n"
-           << _("Este es software libre: puede modificarlo y redistribuirlo.") << "\n"
-           << _("No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.") << "\n";
+    salida << data::TextoVersion("sopa");
     return 0;
 }
 

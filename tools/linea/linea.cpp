@@ -5,7 +5,6 @@
 
 #include "data/textos.h"
 #include "data/traduccion.h"
-#include "proyecto.h"
 
 namespace linea {
 
@@ -57,18 +56,6 @@ std::optional<std::vector<std::string>> LeerOpciones(const std::string& programa
         if (!leer(indice, optarg ? optarg : "")) return std::nullopt;
     }
     return std::vector<std::string>(argv.begin() + optind, argv.begin() + argc);
-}
-
-std::string Version(const std::string& programa) {
-    return programa + " " + proyecto::kVersion + "\n" +
-           _("Licencia GPLv3+: GNU GPL versión 3 o posterior "
-             "<https://gnu.org/licenses/gpl.html>.") +
-           "\n" + _("Este es software libre: puede modificarlo y redistribuirlo.") + "\n" +
-           _("No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.") + "\n";
-}
-
-std::string FinAyuda() {
-    return std::string("\n") + _("Informe los problemas en:") + " " + proyecto::kInformes + "\n";
 }
 
 int ErrorDeUso(std::ostream& err, const std::string& programa, const std::string& error) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the command-line tools share: options read by glibc's getopt_long, as
-// every GNU program reads them, and the texts of --version, of the end of
-// --help and of the hint after a wrong argument.
+// every GNU program reads them, and the hint after a wrong argument. The texts
+// of --version and of the end of --help are data/acerca's, which the game
+// shares.
 #pragma once
 
 #include <cstddef>
@@ -40,10 +41,6 @@ std::optional<std::vector<std::string>> LeerOpciones(const std::string& programa
                                                      const std::vector<TOpcion>& opciones,
                                                      const TLeerOpcion& leer);
 
-// --version: "programa 2.51", then the licence and the absence of warranty.
-std::string Version(const std::string& programa);
-// The end of every --help: a blank line and where to report problems.
-std::string FinAyuda();
 // A wrong command line: writes the error behind the program's name, unless it
 // is empty (glibc has said it), then the hint "Pruebe «programa --help» para
 // más información."; returns kErrorUso.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 
+#include "data/acerca.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
 
@@ -35,7 +36,7 @@ std::string Uso() {
                          "\n"
                          "Arma sopas de letras con el generador del juego, en texto o en JSON.\n"
                          "\n")) +
-           OpcionesGenerador() + linea::FinAyuda();
+           OpcionesGenerador() + data::FinDeAyuda();
 }
 
 namespace {

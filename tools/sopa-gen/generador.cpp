@@ -8,6 +8,7 @@
 
 #include "argumentos.h"
 #include "core/sopa.h"
+#include "data/acerca.h"
 #include "data/azar.h"
 #include "data/cifrado.h"
 #include "data/cp1252.h"
@@ -142,7 +143,7 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 0;
     }
     if (a->Version) {
-        out << linea::Version("sopa-gen");
+        out << data::TextoVersion("sopa-gen");
         return 0;
     }
     data::TOpciones opciones;

@@ -7,6 +7,7 @@
 #include "argumentos.h"
 #include "components/ansi.h"
 #include "core/sopa.h"
+#include "data/acerca.h"
 #include "data/textos.h"
 #include "data/traduccion.h"
 #include "generador.h"
@@ -26,7 +27,7 @@ std::string Uso() {
                          "  --out ARCHIVO.pdf    el PDF que se escribe\n"
                          "  --paper P            a4 (por omisión) o letter\n"
                          "  --no-key             sin páginas de solución\n")) +
-           sopagen::OpcionesGenerador() + linea::FinAyuda();
+           sopagen::OpcionesGenerador() + data::FinDeAyuda();
 }
 
 namespace {
@@ -81,7 +82,7 @@ int Ejecutar(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return 0;
     }
     if (a->Version) {
-        out << linea::Version(kPrograma);
+        out << data::TextoVersion(kPrograma);
         return 0;
     }
     if (!propias.Salida || propias.Salida->empty())

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/acerca.h"
 #include "data/archivo.h"
 #include "data/cp1252.h"
 #include "data/dalini.h"
@@ -111,7 +112,7 @@ std::string Ayuda() {
              "clave\n"
              "\n") +
            _("  -h, --help     muestra esta ayuda y termina") + "\n" +
-           _("  -V, --version  muestra la versión y termina") + "\n" + linea::FinAyuda();
+           _("  -V, --version  muestra la versión y termina") + "\n" + data::FinDeAyuda();
 }
 
 int UsoEquivocado(const char* uso) {
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (version) {
-        std::cout << linea::Version(kPrograma);
+        std::cout << data::TextoVersion(kPrograma);
         return 0;
     }
     std::string error;
