@@ -129,14 +129,14 @@ void TfmPrincipal::RomperSubjuego(const QImage& captura, const QRect& zona) {
     rompiendo_ = true;
     for (int cuadro = 0;; ++cuadro) {
         DibujarFondo(BackBuffer);
-        bool terminado;
         {
             QPainter p(&BackBuffer);
-            terminado = piezas.DrawStep(p);
+            piezas.Draw(p);
         }
         repaint();
         if (cuadro == 1) Sonar(data::kSonidoRotura);
-        if (terminado) break;
+        if (piezas.Done) break;
+        piezas.Step(QSize(BackBuffer.width(), BackBuffer.height()));
         marcapasos_.Esperar(kCuadroRotura);
     }
     rompiendo_ = false;
