@@ -97,7 +97,9 @@ protected:
                              "[PAISES]\r\nARGENTINA\r\nALEMANIA\r\nPERU\r\nCUBA\r\nCHILE\r\nIRAN\r\nMALI\r\n"
                              "FIJI\r\n");
     }
-    static void EnJuegoYConReloj(app::TfmPrincipal& w) {
+    // Once the game's picture has shattered away, the round plays.
+    void EnJuegoYConReloj(app::TfmPrincipal& w) {
+        AnimarHastaElFin(w);
         app::TSonda s(w);
         EXPECT_EQ(s.Estado(), tejJugar);
         EXPECT_TRUE(s.Motor().Activo());
@@ -135,6 +137,7 @@ TEST_F(Subjuego, TheHiddenWordOpensAGameAtTheFullStakeAndALossAddsNothing) {
     Jugador jugador({Adivinar(apertura), Fallar(oculta)});
     Contestador si({components::trYes});
     QTest::keyClick(w.get(), Qt::Key_F5);
+    AnimarHastaElFin(*w);
     app::TSonda s(*w);
     const core::TSopa& sopa = *s.Ronda().Sopa();
     ASSERT_TRUE(sopa.OcultaPalab);
