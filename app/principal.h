@@ -33,7 +33,6 @@
 #include "app/atraccion.h"
 #include "app/gauge.h"
 #include "bonus/marco/contexto.h"
-#include "bonus/marco/tiempo_juego.h"
 #include "components/animletras.h"
 #include "components/graficos.h"
 #include "components/highscore.h"
@@ -42,6 +41,7 @@
 #include "components/msgdlg_form.h"
 #include "components/paintgrid.h"
 #include "core/ronda.h"
+#include "data/marcapasos.h"
 #include "data/reloj.h"
 #include "data/sonidos.h"
 #include "data/textos.h"
@@ -413,7 +413,7 @@ private:
     std::optional<TAnimacion> animacion_;
     int cuadroAnimacion_ = 0;
     bool animacionEnMarcha_ = false;
-    bonus::TTiempoJuego tiempoAnimacion_;
+    data::TMarcapasos tiempoAnimacion_;
     QTimer animador_;
     // The developer's stopwatch: the time a frame of the opening took.
     data::TCronometro cronometro_;

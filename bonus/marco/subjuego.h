@@ -21,10 +21,10 @@
 #pragma once
 
 #include "bonus/marco/contexto.h"
-#include "bonus/marco/tiempo_juego.h"
 #include "components/area.h"
 #include "components/graficos_color.h"
 #include "components/paintgrid.h"
+#include "data/marcapasos.h"
 
 #include <QDialog>
 #include <QFont>
@@ -199,7 +199,7 @@ private:
     // cursor's grid by an arrow; none at the start.
     const QWidget* elegido_ = nullptr;
     TPausa pausa_;
-    TTiempoJuego tiempo_;
+    data::TMarcapasos tiempo_;
     QTimer tic_;                 // looks at the clock while it runs
     std::function<void()> paso_; // a step of the game's clock
     bool tapaAyuda_ = false;     // the help covers the game
