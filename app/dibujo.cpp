@@ -72,10 +72,8 @@ void TfmPrincipal::Maquetar() {
 }
 
 void TfmPrincipal::DibujarRonda() {
-    if (!arrancando_) {
-        DibujarCapaFija(true);
-        DibujarGauge();
-    }
+    DibujarGauge();
+    if (!arrancando_) DibujarCapaFija(true);
     if (!Animando()) {
         if (!arrancando_) DibujarJuego();
         return;

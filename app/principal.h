@@ -233,7 +233,8 @@ private:
     void DibujarCapaFija(bool rotacion);
     void DibujarGauge();
     // The layers of the round on show anew (a new layout, new options), and
-    // its frame unless an animation draws it; a round still starting has none.
+    // its frame unless an animation draws it; a round still starting has no
+    // letters and list of its own yet.
     void DibujarRonda();
     // The board cells' font size in pixels, and the list's.
     int AlturaTablero() const;

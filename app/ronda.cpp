@@ -102,7 +102,9 @@ void TfmPrincipal::EmpezarRonda() {
     jgSopa->SetEstado(components::tejJugar);
     pgCmd3->setVisible(true);
     pgcmd5->setVisible(true);
+    // The round's first frame at once, where the list came to rest.
     DibujarCapaFija(true);
+    DibujarJuego();
 }
 
 std::pair<std::string, data::TLineas> TfmPrincipal::SiguienteCategoria() {

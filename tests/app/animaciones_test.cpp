@@ -327,6 +327,16 @@ TEST_F(Animaciones, LaListaEntraHastaDondeLaPoneElMaquetado) {
     ASSERT_GT(s.Lista()->x(), lugar());
     ASSERT_LT(s.Lista()->x(), w->width());
     w->resize(w->width() + 120, w->height() + 100);
+    // The gauge is drawn anew for the new layout: its bar, cyan or red all
+    // along its edge.
+    const QImage& gauge = s.TiraGauge();
+    ASSERT_EQ(gauge.height(), s.Gauge()->height());
+    for (int y = 2; y < gauge.height() - 2; y += 20) {
+        const QRgb p = gauge.pixel(gauge.width() - 3, y);
+        const bool cian = qRed(p) == 0 && qGreen(p) > 90 && qGreen(p) == qBlue(p);
+        const bool rojo = qRed(p) > 90 && qGreen(p) == 0 && qBlue(p) == 0;
+        EXPECT_TRUE(cian || rojo) << y << ": " << std::hex << p;
+    }
     AnimarHastaElFin(*w, kCuadroEntrada);
     EXPECT_EQ(lugar(), s.Tablero()->geometry().right() + 1 + 48);
     EXPECT_EQ(s.Lista()->x(), lugar());
