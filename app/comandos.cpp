@@ -29,7 +29,7 @@ void TfmPrincipal::ConectarEventos() {
     pgCmd4->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoAyuda(); };
     pgcmd5->OnMouseUpCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) { ComandoImprimir(); };
     pg3->OnMouseDownCell = [this](auto&, Qt::MouseButton, auto, auto, auto, auto) {
-        if (ModoDesarrollo && jgSopa->Jugando()) ronda_.Ganar();
+        if (ModoDesarrollo && RondaJugable()) ronda_.Ganar();
     };
     pg->OnMouseDown = [this](auto&, Qt::MouseButton, auto, int, int) {
         if (Esperando) TerminarEspera();
@@ -61,6 +61,10 @@ void TfmPrincipal::ConectarEventos() {
     };
     jgSopa->OnUserDown = [this](components::TJuego&, components::TCodigoTecla t) { UsuarioAbajo(t); };
     jgSopa->OnUserUp = [this](components::TJuego&, components::TCodigoTecla t) { UsuarioArriba(t); };
+
+    animador_.setSingleShot(true);
+    animador_.setTimerType(Qt::PreciseTimer);
+    connect(&animador_, &QTimer::timeout, this, [this] { PasoAnimacion(); });
 }
 
 void TfmPrincipal::ComandoNueva() {
@@ -118,7 +122,7 @@ void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
         if (ModoDesarrollo) AbrirRecordar();
         break;
     case VK_F11:
-        if (ModoDesarrollo) LanzarSubjuego(false);
+        if (ModoDesarrollo && !Animando()) LanzarSubjuego(false);
         break;
     default: break;
     }
@@ -172,6 +176,9 @@ void TfmPrincipal::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // An animation under way ends with the window, and what was to follow it.
+    DejarAnimacion();
+    arrancando_ = false;
     hide();
     if (data::Random(10) < 2) MostrarDespedida();
     if (ayuda_) {

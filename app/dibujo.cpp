@@ -62,15 +62,25 @@ void TfmPrincipal::Maquetar() {
     mensa->setGeometry(x + 4, alto - 26, std::max(1, ancho - x - 4 - kMargen), 17);
 
     const components::TEstadoJuego estado = jgSopa->Estado();
-    if (ronda_.Sopa() && (estado == components::tejJugar || estado == components::tejPausa)) {
+    if ((ronda_.Sopa() || arrancando_) && (estado == components::tejJugar || estado == components::tejPausa)) {
         maquetarAlMostrar_ = pg->isHidden();
-        DibujarCapaFija(true);
-        DibujarGauge();
-        DibujarJuego();
+        DibujarRonda();
     } else if (!primerMaquetado_) {
         jgSopa->Presentacion();
     }
     primerMaquetado_ = false;
+}
+
+void TfmPrincipal::DibujarRonda() {
+    DibujarGauge();
+    if (!arrancando_) DibujarCapaFija(true);
+    if (!Animando()) {
+        if (!arrancando_) DibujarJuego();
+        return;
+    }
+    // The animation goes on in the new layout from the frame it is at.
+    if (animacion_->Maquetar) animacion_->Maquetar();
+    if (animacionEnMarcha_) DibujarAnimacion();
 }
 
 void TfmPrincipal::paintEvent(QPaintEvent*) {
@@ -88,8 +98,10 @@ void TfmPrincipal::Pintar(QPainter& pantalla) {
         // Behind a dialog the board is not shown; a pause or attract screen
         // stays as its last frame left it, and so does a shattering bonus
         // picture.
-        if (!rompiendo_ && jgSopa->Estado() == components::tejJugar) DibujarFondo(BackBuffer);
-    } else if (!animandoEntrada_ && Iconos.size() == kCantidadIconos) {
+        const bool sinTablero = animacion_ && animacion_->SinTablero;
+        if (!sinTablero && jgSopa->Estado() == components::tejJugar) DibujarFondo(BackBuffer);
+    } else if (!(Animando() && jgSopa->Estado() != components::tejPausa) && Iconos.size() == kCantidadIconos) {
+        // An animation has the whole window, without the buttons.
         QPainter p(&BackBuffer);
         auto icono = [&](int i, const QWidget* boton) { Iconos[i]->DrawAt(p, boton->x(), boton->y()); };
         if (jgSopa->Estado() != components::tejPausa) icono(kIconoNueva, pgCmd1);

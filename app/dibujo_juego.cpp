@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One play frame, composed in the back buffer from the round as it stands
 // (drawing changes nothing of the round), the opening animation of a new
-// puzzle, and the letters of a found word flying to the list.
+// puzzle (timed steps, see animacion.cpp), and the letters of a found word
+// flying to the list.
 #include "app/ayudas_lista.h"
 #include "app/fuentes.h"
 #include "app/principal.h"
@@ -14,9 +15,30 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <memory>
+
 namespace app {
 
 using components::DeAnsi;
+
+namespace {
+
+// The opening: letters fly in from a frame every 45 ms until each is at its
+// cell, then the list slides in from the right, ten pixels a frame, and
+// stops exactly where the layout puts it.
+constexpr std::uint32_t kCuadroEntrada = 45;
+constexpr int kPasoLista = 10;
+
+struct TEntrada {
+    explicit TEntrada(int celdas) : Letras(celdas) {}
+    components::TAnimLetras Letras;
+    int Vuelo = 0; // the flight's last frame: every letter at its cell
+    int Desde = 0; // the list's left edge before it slides in
+    int Cuadro = 0;
+};
+
+} // namespace
 
 void TfmPrincipal::DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color) {
     const auto& celdas = palabra.Celdas;
@@ -192,57 +214,83 @@ int TfmPrincipal::XResultado(const QRect& tablero) const {
     return std::clamp(x, 2, std::max(2, width() - Resultado->Width() - 2));
 }
 
-void TfmPrincipal::AnimarEntrada() {
-    const auto& o = ronda_.Opciones();
+void TfmPrincipal::AnimarEntrada(std::function<void()> despues) {
     DibujarGauge();
     if (!animarEntrada_) {
         pg2->move(IzquierdaLista(), pg2->y());
+        despues();
         return;
     }
-    const QFont fuente = FuenteCelda(o.FontElem, AlturaTablero(), true);
-    const int puntos = PuntosCelda(AlturaTablero());
-    components::TAnimLetras letras(pg->CellCount());
-    letras.FontName = DeAnsi(o.FontElem);
+    const auto& o = ronda_.Opciones();
+    auto entrada = std::make_shared<TEntrada>(pg->CellCount());
+    entrada->Letras.FontName = DeAnsi(o.FontElem);
     {
         QPainter p(&BackBuffer);
-        p.setFont(fuente);
-        for (int c = pg->CellCount() - 1; c >= 0; --c) {
-            const QRect destino = pg->CellBounds(static_cast<std::uint16_t>(c)).translated(-2, -2);
-            letras.AddCentered(p, DeAnsi(std::string(1, ronda_.Sopa()->Letra(c))), puntos, destino);
-        }
+        p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
+        const int puntos = PuntosCelda(AlturaTablero());
+        for (int c = pg->CellCount() - 1; c >= 0; --c)
+            entrada->Letras.AddCentered(p, DeAnsi(std::string(1, ronda_.Sopa()->Letra(c))), puntos, DestinoEntrada(c));
     }
+    entrada->Vuelo = entrada->Letras.FramesLeft();
+    entrada->Desde = width();
     Sonar(data::kSonidoEntrada);
-    animandoEntrada_ = true;
-    // The letters fly in, at most 100 frames of 45 ms.
-    for (int cuadro = 0; cuadro <= 100; ++cuadro) {
-        Cuadro = static_cast<std::uint16_t>(cuadro % PeriodoCuadro);
+
+    TAnimacion a;
+    a.Periodo = kCuadroEntrada;
+    a.IrA = [this, entrada](int cuadro) {
+        TEntrada& e = *entrada;
+        const int vuelo = e.Vuelo;
+        // The list's first frame takes the place of the flight's last, where
+        // every letter is at its cell; its last one has it where the layout
+        // puts it, then one more period passes.
+        const int destino = IzquierdaLista();
+        const int pasos = e.Desde > destino ? (e.Desde - destino + kPasoLista - 1) / kPasoLista : 1;
+        const int ultimo = vuelo + pasos - 1;
+        const int hasta = std::max(e.Cuadro, std::min(cuadro, ultimo));
+        const auto deslizados = [vuelo](int n) { return std::max(0, n - vuelo + 1); };
+        e.Letras.Advance(std::min(hasta, vuelo) - std::min(e.Cuadro, vuelo));
+        for (int n = deslizados(e.Cuadro); n < deslizados(hasta); ++n) AvanzarEstado();
+        e.Cuadro = hasta;
+        // The frame counter counts the flight's frames, then one more for
+        // each frame of the list.
+        Cuadro = static_cast<std::uint16_t>((hasta < vuelo ? hasta : hasta + 1) % PeriodoCuadro);
+        if (deslizados(hasta) > 0)
+            pg2->move(std::max(destino, e.Desde - kPasoLista * deslizados(hasta)), pg2->y());
+        return cuadro <= ultimo;
+    };
+    a.Dibujar = [this, entrada] {
+        if (entrada->Cuadro >= entrada->Vuelo) {
+            DibujarCapaFija(false);
+            DibujarJuego();
+            return;
+        }
         cronometro_.Medir(true);
         DibujarFondo(BackBuffer);
-        {
-            QPainter p(&BackBuffer);
-            p.setFont(fuente);
-            p.setPen(Qt::black);
-            letras.Draw(p);
+        QPainter p(&BackBuffer);
+        p.setFont(FuenteCelda(ronda_.Opciones().FontElem, AlturaTablero(), true));
+        p.setPen(Qt::black);
+        entrada->Letras.Paint(p);
+    };
+    // The letters still on their way fly to where the new layout puts their cells.
+    a.Maquetar = [this, entrada] {
+        QPainter p(&BackBuffer);
+        p.setFont(FuenteCelda(ronda_.Opciones().FontElem, AlturaTablero(), true));
+        const QFontMetrics metricas = p.fontMetrics();
+        const int puntos = PuntosCelda(AlturaTablero());
+        const int n = entrada->Letras.Count();
+        for (int i = 0; i < n; ++i) {
+            components::TAnimLetra& letra = entrada->Letras.Letra(i);
+            letra.CenterIn(metricas, DestinoEntrada(n - 1 - i));
+            letra.FinalSize = puntos;
         }
-        repaint();
-        if (letras.Done) break;
-        marcapasos_.Esperar(45);
-    }
-    // Then the list slides in from the right, ten pixels a frame, and stops
-    // exactly where the layout puts it.
-    const int destino = IzquierdaLista();
-    int x = width();
-    do {
-        x = std::max(destino, x - 10);
-        pg2->move(x, pg2->y());
-        if (++Cuadro >= PeriodoCuadro) Cuadro = 0;
-        AvanzarEstado();
-        DibujarCapaFija(false);
-        DibujarJuego();
-        repaint();
-        marcapasos_.Esperar(45);
-    } while (x > destino);
-    animandoEntrada_ = false;
+    };
+    a.AlTerminar = std::move(despues);
+    Animar(std::move(a));
+}
+
+// Where a letter of the opening flies: its cell, two pixels up and left.
+QRect TfmPrincipal::DestinoEntrada(int celda) const {
+    return pg->CellBounds(static_cast<std::uint16_t>(celda)).translated(-2, -2);
 }
 
 void TfmPrincipal::VolarPalabra(int indice) {

@@ -50,7 +50,8 @@ components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const cha
 } // namespace
 
 TfmPrincipal::TfmPrincipal(const QStringList& argumentos, data::TReloj reloj, QWidget* parent)
-    : QWidget(parent), reloj_(std::move(reloj)), ronda_(reloj_, AvisosRonda()), Animacion(0) {
+    : QWidget(parent), reloj_(std::move(reloj)), ronda_(reloj_, AvisosRonda()), Animacion(0),
+      tiempoAnimacion_(reloj_) {
     // 1. Unscrambling key, catalog (found through the unscrambled container
     // name), application title, random source.
     data::IniciarClavePrograma();

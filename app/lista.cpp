@@ -72,7 +72,7 @@ void TfmPrincipal::MovimientoLista(int i) {
     const auto& o = ronda_.Opciones();
     CeldaEncima = kSobreLista;
     const core::TEntrada* entrada = EntradaLista(i);
-    if (jgSopa->Jugando()) {
+    if (jgSopa->Jugando() && !Animando()) {
         if (entrada) TemarioElegido = true;
         // Leaving a long entry for a short one or an empty cell drops its full text.
         const bool desborda =
@@ -85,7 +85,7 @@ void TfmPrincipal::MovimientoLista(int i) {
 }
 
 void TfmPrincipal::PresionLista(int i, Qt::MouseButton boton, bool doble) {
-    if (jgSopa->Estado() != components::tejJugar || !ronda_.Sopa()) return;
+    if (jgSopa->Estado() != components::tejJugar || !ronda_.Sopa() || Animando()) return;
     const auto& o = ronda_.Opciones();
     const core::TEntrada* entrada = EntradaLista(i);
     TEstadoLista estado;

@@ -9,15 +9,18 @@
 namespace app {
 
 int TfmPrincipal::Modal(const std::function<int()>& dialogo) {
-    // No frame and no timed transition runs while a dialog is open.
+    // No frame, no animation and no timed transition runs while a dialog is
+    // open.
     const bool activo = jgSopa && jgSopa->Activo();
     const bool estatica = PinturaEstatica;
     if (jgSopa) jgSopa->SetActivo(false);
     PinturaEstatica = true;
+    if (jgSopa) AjustarAnimacion(jgSopa->Estado());
     update(); // the board gives way to the background while the dialog is up
     auto restaurar = [&] {
         PinturaEstatica = estatica;
         if (jgSopa && activo) jgSopa->SetActivo(true);
+        if (jgSopa) AjustarAnimacion(jgSopa->Estado());
         update();
     };
     int resultado = 0;

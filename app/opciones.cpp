@@ -38,11 +38,8 @@ void TfmPrincipal::AplicarOpciones(const data::TOpciones& opciones) {
     // The round goes on with its puzzle; its letters, list and background
     // follow the new options.
     const components::TEstadoJuego estado = jgSopa->Estado();
-    if (ronda_.Sopa() && (estado == components::tejJugar || estado == components::tejPausa)) {
-        DibujarCapaFija(true);
-        DibujarGauge();
-        DibujarJuego();
-    }
+    if ((ronda_.Sopa() || arrancando_) && (estado == components::tejJugar || estado == components::tejPausa))
+        DibujarRonda();
     CargarFondo();
 }
 

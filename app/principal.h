@@ -19,6 +19,8 @@
 //   lista.cpp           the word-list panel and its helps
 //   dibujo.cpp          layout, painting, background, static layer, gauge
 //   dibujo_juego.cpp    one play frame, the opening animation, flying words
+//   animacion.cpp       the timed animations: the frame the clock says, their
+//                       standing still behind a dialog or the pause, their end
 //   pantallas.cpp       title, pause and high-score screens (drawn by TPantallas)
 //   subjuego.cpp        opening the bonus games and shattering them away
 //   mensajes.cpp        message boxes and modal dialogs
@@ -39,6 +41,7 @@
 #include "components/msgdlg_form.h"
 #include "components/paintgrid.h"
 #include "core/ronda.h"
+#include "data/marcapasos.h"
 #include "data/reloj.h"
 #include "data/sonidos.h"
 #include "data/textos.h"
@@ -184,7 +187,14 @@ private:
     void RecargarCategorias();
     // ---- ronda.cpp
     core::TAvisosRonda AvisosRonda();
+    // A round's start, in three steps that its animations separate: the
+    // opening bonus game; the puzzle and its letters flying in; the clock.
     void OnJugar();
+    void PrepararSopa();
+    void EmpezarRonda();
+    // The round takes the player's moves: a puzzle is in play and no
+    // animation holds it.
+    bool RondaJugable() const;
     // The next category (or the player's choice) and its elements.
     std::pair<std::string, data::TLineas> SiguienteCategoria();
     void OnBucle();
@@ -222,6 +232,10 @@ private:
     void CargarFondo();
     void DibujarCapaFija(bool rotacion);
     void DibujarGauge();
+    // The layers of the round on show anew (a new layout, new options), and
+    // its frame unless an animation draws it; a round still starting has no
+    // letters and list of its own yet.
+    void DibujarRonda();
     // The board cells' font size in pixels, and the list's.
     int AlturaTablero() const;
     int AlturaLista() const;
@@ -234,8 +248,40 @@ private:
     QString NombreEscrito() const;
     QRect CajaNombre(const QRect& tablero) const;
     int XResultado(const QRect& tablero) const;
-    void AnimarEntrada();
+    // The letters fly in and the list slides in; then despues.
+    void AnimarEntrada(std::function<void()> despues);
+    QRect DestinoEntrada(int celda) const;
     void VolarPalabra(int indice);
+    // ---- animacion.cpp
+    // One timed animation of the window. Frame n is due n periods after it
+    // starts; the window's timer brings it to the frame due and draws that
+    // one, so a late look skips frames and the pace holds.
+    struct TAnimacion {
+        std::uint32_t Periodo = 0; // milliseconds
+        // The animation at frame n (never below the last one asked for): the
+        // frames in between pass without being drawn. False once it is over.
+        std::function<bool(int cuadro)> IrA;
+        // The frame it is at, into the back buffer; nothing changes.
+        std::function<void()> Dibujar;
+        // The window has a new layout.
+        std::function<void()> Maquetar;
+        // What follows its end; nothing when it is dropped.
+        std::function<void()> AlTerminar;
+        // Its frames show no board, so a dialog over it leaves them on screen.
+        bool SinTablero = false;
+    };
+    // The animation starts, in place of any other, its frame 0 on screen.
+    void Animar(TAnimacion animacion);
+    // The timer's look at the clock.
+    void PasoAnimacion();
+    // The frame due drawn anew (its end, when that came meanwhile).
+    void DibujarAnimacion();
+    // It runs unless a dialog or the pause (in estado) covers it.
+    void AjustarAnimacion(components::TEstadoJuego estado);
+    void TerminarAnimacion();
+    // Gone, with what was to follow it: a new round, the round left.
+    void DejarAnimacion();
+    bool Animando() const { return animacion_.has_value(); }
     // ---- pantallas.cpp
     void OnPresentacion();
     void OnHighScore();
@@ -246,12 +292,13 @@ private:
     void GuardarRecord();
     // ---- subjuego.cpp
     // Chooses a bonus game among those enabled, runs it and shatters its last
-    // picture away. apertura: the game opens a round, at a reduced stake.
-    void LanzarSubjuego(bool apertura);
+    // picture away; then despues. apertura: the game opens a round, at a
+    // reduced stake.
+    void LanzarSubjuego(bool apertura, std::function<void()> despues = {});
     // Developer mode: remember the list at its own stake, without the launcher.
     void AbrirRecordar();
     bonus::TContextoSubjuego ContextoSubjuego();
-    void RomperSubjuego(const QImage& captura, const QRect& zona);
+    void RomperSubjuego(const QImage& captura, const QRect& zona, std::function<void()> despues);
     // ---- mensajes.cpp
     int MostrarMensaje(components::TMsgBox& caja, const QString& texto);
     // Runs a modal dialog with the tick stopped and static painting on.
@@ -358,11 +405,18 @@ private:
     // Laid out while the board was hidden (paused): its cells learn their new
     // size only when it shows again, so the round is laid out once more then.
     bool maquetarAlMostrar_ = false;
-    bool animandoEntrada_ = false;
     bool animarEntrada_ = true;
-    bool rompiendo_ = false; // a bonus picture is shattering over the background
-    // The paces of the blocking animations, and the developer's stopwatch.
-    data::TMarcapasos marcapasos_;
+    // A round is starting: its opening bonus game's picture shatters, its
+    // letters fly in; its clock starts when they are done.
+    bool arrancando_ = false;
+    // The animation on screen, the frame it is at, its time (which stands
+    // while it is covered) and the timer that looks at it.
+    std::optional<TAnimacion> animacion_;
+    int cuadroAnimacion_ = 0;
+    bool animacionEnMarcha_ = false;
+    data::TMarcapasos tiempoAnimacion_;
+    QTimer animador_;
+    // The developer's stopwatch: the time a frame of the opening took.
     data::TCronometro cronometro_;
 
     // ---- Pictures and sounds

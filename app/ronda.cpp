@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the round: starting one (the abandon question, the
-// opening bonus game, the category, the opening animation), the round's
-// reports turned into sounds, flying letters and repaints, the result
-// message, the tick, and the developer mode. The rules are core::TRonda's.
+// opening bonus game, the category, the opening animation, then the clock),
+// the round's reports turned into sounds, flying letters and repaints, the
+// result message, the tick, and the developer mode. The rules are
+// core::TRonda's.
 #include "app/principal.h"
 
 #include "components/ansi.h"
@@ -34,8 +35,12 @@ core::TAvisosRonda TfmPrincipal::AvisosRonda() {
 
 bool TfmPrincipal::RondaEnCurso() const {
     const components::TEstadoJuego estado = jgSopa->Estado();
-    return ronda_.EnJuego() && !Esperando && (estado == components::tejJugar || estado == components::tejPausa);
+    // A round starting is one: its opening bonus game's points are at stake.
+    return (ronda_.EnJuego() || arrancando_) && !Esperando &&
+           (estado == components::tejJugar || estado == components::tejPausa);
 }
+
+bool TfmPrincipal::RondaJugable() const { return jgSopa->Jugando() && ronda_.EnJuego() && !Animando(); }
 
 bool TfmPrincipal::AbandonarRonda() {
     const bool pausada = ronda_.Pausada();
@@ -56,12 +61,21 @@ void TfmPrincipal::OnJugar() {
         jgSopa->TerminarEdicion();
         GuardarRecord();
     }
-    // 2-3. The score starts from the opening bonus game's points.
+    // The round starting or being played gives way, with its animation.
+    DejarAnimacion();
+    arrancando_ = true;
+    // 2-3. The score starts from the opening bonus game's points. The round
+    // may be paused from here on; it prints once its clock runs.
     pg->setVisible(true);
+    pgCmd3->setVisible(true);
+    pgcmd5->setVisible(false);
     Esperando = false;
     PosicionEstado = -mensa->width();
     ronda_.Preparar();
-    LanzarSubjuego(true);
+    LanzarSubjuego(true, [this] { PrepararSopa(); });
+}
+
+void TfmPrincipal::PrepararSopa() {
     // 4-5.
     CeldaEncima = core::kNinguna;
     FilaEncima = core::kNinguna;
@@ -79,12 +93,18 @@ void TfmPrincipal::OnJugar() {
     ronda_.NuevaSopa(std::move(categoria), elementos);
     FondoActual = &FondosModo[ronda_.Sopa()->Modo];
     // 8.
-    AnimarEntrada();
+    AnimarEntrada([this] { EmpezarRonda(); });
+}
+
+void TfmPrincipal::EmpezarRonda() {
+    arrancando_ = false;
     ronda_.ArrancarReloj();
     jgSopa->SetEstado(components::tejJugar);
     pgCmd3->setVisible(true);
     pgcmd5->setVisible(true);
+    // The round's first frame at once, where the list came to rest.
     DibujarCapaFija(true);
+    DibujarJuego();
 }
 
 std::pair<std::string, data::TLineas> TfmPrincipal::SiguienteCategoria() {
@@ -109,6 +129,9 @@ std::pair<std::string, data::TLineas> TfmPrincipal::SiguienteCategoria() {
 }
 
 void TfmPrincipal::OnBucle() {
+    // An animation has the window: it draws its own frames, and the round's
+    // rules wait for it. Behind the pause it stands, and the pause screen runs.
+    if (Animando() && jgSopa->Estado() != components::tejPausa) return;
     if (++Cuadro >= PeriodoCuadro) Cuadro = 0;
     switch (jgSopa->Estado()) {
     case components::tejPresentacion: Pantallas->DibujarPresentacion(BackBuffer, Cuadro); break;
@@ -210,10 +233,17 @@ void TfmPrincipal::MostrarResultado() {
 
 void TfmPrincipal::CambioDeEstado(components::TEstadoJuego nuevo) {
     const bool jugando = nuevo == components::tejJugar;
+    // The animations belong to a round: leaving it drops them, and a round
+    // left while starting does not start.
+    if (!jugando && nuevo != components::tejPausa) {
+        DejarAnimacion();
+        arrancando_ = false;
+    }
     pg->setVisible(jugando);
     pg2->setVisible(jugando);
     gauge->setVisible(jugando);
     if (jugando && maquetarAlMostrar_) Maquetar();
+    AjustarAnimacion(nuevo);
 }
 
 void TfmPrincipal::CambiarModoDesarrollo() {

@@ -11,7 +11,7 @@ namespace app {
 
 void TfmPrincipal::PresionCelda(std::uint16_t celda) {
     // A finished round keeps its board on screen, but it no longer plays.
-    if (!jgSopa->Jugando() || !ronda_.EnJuego()) return;
+    if (!RondaJugable()) return;
     ronda_.Presionar(celda);
     if (CeldaEncima < core::kLimiteCelda) {
         const QRect r = pg->CellBounds(static_cast<std::uint16_t>(CeldaEncima));
@@ -22,7 +22,7 @@ void TfmPrincipal::PresionCelda(std::uint16_t celda) {
 }
 
 void TfmPrincipal::MovimientoCelda(std::uint16_t celda) {
-    if (!jgSopa->Jugando() || !ronda_.EnJuego()) return;
+    if (!RondaJugable()) return;
     ronda_.Pista(0); // any move over the board ends the list hint
     if (celda == CeldaEncima) return;
     CeldaEncima = celda;
@@ -34,7 +34,7 @@ void TfmPrincipal::MovimientoCelda(std::uint16_t celda) {
 }
 
 void TfmPrincipal::LiberacionCelda(std::uint16_t celda) {
-    if (!jgSopa->Jugando() || !ronda_.EnJuego()) return;
+    if (!RondaJugable()) return;
     // The round scores a word and reports it, or reports a miss; the hidden
     // word has its bonus game played before this returns.
     if (ronda_.Soltar(celda) == core::kPalabraOculta) return;

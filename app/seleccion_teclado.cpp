@@ -15,7 +15,7 @@ namespace app {
 using namespace components;
 
 bool TfmPrincipal::TeclaDeRonda(TCodigoTecla tecla) {
-    if (!jgSopa->Jugando() || !ronda_.EnJuego() || jgSopa->Estado() != tejJugar) return false;
+    if (!RondaJugable() || jgSopa->Estado() != tejJugar) return false;
     if (ListaConFoco) return TeclaDeLista(tecla);
     const int ancho = pg->ColCount(), alto = pg->RowCount();
     if (EsTeclaDeMovimiento(tecla)) {

@@ -8,7 +8,8 @@
 //   - set up what a run needs instead of the real world: no opening
 //     animation, a browser that only records the addresses it is given;
 //   - tick the window once, as its timer does, and draw its play frame again
-//     (drawing changes nothing of the round).
+//     (drawing changes nothing of the round); let an animation look at the
+//     clock, as its timer does.
 // Nothing here writes the game's state: a round is played only through input,
 // and time moves only through the clock handed to the window's constructor.
 #pragma once
@@ -31,6 +32,9 @@ public:
     // ---- Driving
     // One tick of the engine, as its timer runs it.
     void Tick() { w_.jgSopa->Bucle(); }
+    // The animation on screen looks at the clock, as its timer does: it
+    // shows the frame due by then, or ends.
+    void PasoAnimacion() { w_.PasoAnimacion(); }
     // The play frame drawn again into the back buffer, as a resize draws it.
     void DibujarJuego() { w_.DibujarJuego(); }
     // The printer the print dialog sets up, to choose its output beforehand,
@@ -66,6 +70,9 @@ public:
     bool Esperando() const { return w_.Esperando; }
     std::int32_t PosicionRecord() const { return w_.PosicionRecord; }
     bool ModoDesarrollo() const { return w_.ModoDesarrollo; }
+    // An animation has the window: a bonus game's picture shattering away, a
+    // new puzzle's letters flying in.
+    bool Animando() const { return w_.Animando(); }
 
     // ---- The topic set and the settings
     const std::string& Temario() const { return w_.TemarioActual; }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bonus games on the main window's side: choosing one, running it with
 // the tick stopped and only the background painted, and shattering its last
-// picture away over the screen.
+// picture away over the screen (a timed animation, see animacion.cpp).
 #include "app/principal.h"
 
 #include "bonus/catalogo.h"
@@ -54,9 +54,12 @@ bonus::TContextoSubjuego TfmPrincipal::ContextoSubjuego() {
     return c;
 }
 
-void TfmPrincipal::LanzarSubjuego(bool apertura) {
+void TfmPrincipal::LanzarSubjuego(bool apertura, std::function<void()> despues) {
     const int habilitados = ronda_.Opciones().Bonus & 0x1F;
-    if (habilitados == 0) return;
+    if (habilitados == 0) {
+        if (despues) despues();
+        return;
+    }
     // The pieces are cut from a picture in logical pixels: the break-up lasts
     // a moment and need not be drawn at the screen's full density.
     QImage captura = BackBuffer.copy();
@@ -65,8 +68,9 @@ void TfmPrincipal::LanzarSubjuego(bool apertura) {
                                  Qt::SmoothTransformation);
         captura.setDevicePixelRatio(1);
     }
-    // Modal stops the tick and paints only the background until the picture
-    // has gone, also when the game could not start.
+    // Modal stops the tick and paints only the background while the game is
+    // open, also when it could not start.
+    QRect zona;
     Modal([&] {
         Sonar(data::kSonidoAcierto);
         try {
@@ -88,22 +92,22 @@ void TfmPrincipal::LanzarSubjuego(bool apertura) {
             if (!ventana) throw bonus::ESinPalabras(sinPalabras);
             ventana->exec();
             // The game's last picture, where it was on the screen.
-            const QRect zona(mapFromGlobal(ventana->mapToGlobal(QPoint(0, 0))), ventana->size());
-            {
-                QPainter p(&captura);
-                p.drawImage(zona.topLeft(), ventana->Buffer());
-            }
-            ventana.reset();
-            RomperSubjuego(captura, zona.intersected(rect()));
+            zona = QRect(mapFromGlobal(ventana->mapToGlobal(QPoint(0, 0))), ventana->size());
+            QPainter p(&captura);
+            p.drawImage(zona.topLeft(), ventana->Buffer());
         } catch (const std::exception& e) {
             MostrarMensaje(*MsgError, QString::fromUtf8(e.what()));
         }
-        Sonar(data::kSonidoClic);
         return 0;
     });
-    DibujarGauge(); // the score with the game's points
-    raise();
-    activateWindow();
+    // The picture shatters away, and then the round goes on where it was.
+    RomperSubjuego(captura, zona.intersected(rect()), [this, despues = std::move(despues)] {
+        Sonar(data::kSonidoClic);
+        DibujarGauge(); // the score with the game's points
+        raise();
+        activateWindow();
+        if (despues) despues();
+    });
 }
 
 void TfmPrincipal::AbrirRecordar() {
@@ -118,28 +122,39 @@ void TfmPrincipal::AbrirRecordar() {
     DibujarGauge();
 }
 
-void TfmPrincipal::RomperSubjuego(const QImage& captura, const QRect& zona) {
-    if (zona.isEmpty()) return;
-    components::TBmpPoligonos piezas(captura, zona, kColumnasRotura, kFilasRotura);
-    piezas.Shuffle();
-    if (data::Random(2) == 0)
-        piezas.Explode(kVelocidadExplosion, zona.left(), zona.top());
-    else
-        piezas.Scatter(kVelocidadDispersion);
-    rompiendo_ = true;
-    for (int cuadro = 0;; ++cuadro) {
-        DibujarFondo(BackBuffer);
-        bool terminado;
-        {
-            QPainter p(&BackBuffer);
-            terminado = piezas.DrawStep(p);
-        }
-        repaint();
-        if (cuadro == 1) Sonar(data::kSonidoRotura);
-        if (terminado) break;
-        marcapasos_.Esperar(kCuadroRotura);
+void TfmPrincipal::RomperSubjuego(const QImage& captura, const QRect& zona, std::function<void()> despues) {
+    if (zona.isEmpty()) {
+        despues();
+        return;
     }
-    rompiendo_ = false;
+    auto piezas = std::make_shared<components::TBmpPoligonos>(captura, zona, kColumnasRotura, kFilasRotura);
+    piezas->Shuffle();
+    if (data::Random(2) == 0)
+        piezas->Explode(kVelocidadExplosion, zona.left(), zona.top());
+    else
+        piezas->Scatter(kVelocidadDispersion);
+    TAnimacion a;
+    a.Periodo = kCuadroRotura;
+    a.SinTablero = true;
+    a.IrA = [this, piezas, hecho = std::make_shared<int>(0)](int cuadro) {
+        for (; *hecho < cuadro; ++*hecho) {
+            if (*hecho == 1) Sonar(data::kSonidoRotura);
+            // Over at the first frame without a piece in sight.
+            if (piezas->Step(QSize(BackBuffer.width(), BackBuffer.height()))) return false;
+        }
+        return true;
+    };
+    a.Dibujar = [this, piezas] {
+        DibujarFondo(BackBuffer);
+        QPainter p(&BackBuffer);
+        piezas->Draw(p);
+    };
+    a.AlTerminar = [this, despues = std::move(despues)] {
+        DibujarFondo(BackBuffer); // the last frame: every piece gone
+        update();
+        despues();
+    };
+    Animar(std::move(a));
 }
 
 } // namespace app

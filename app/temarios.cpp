@@ -45,10 +45,7 @@ std::optional<std::string> TfmPrincipal::ElegirTemario(const std::string& actual
         Modal([&] { return opciones.exec(); });
     };
     acciones.Elementos = [this](const std::string& temario) { EditarElementos(temario); };
-    acciones.PartidaEnCurso = [this] {
-        const components::TEstadoJuego estado = jgSopa->Estado();
-        return ronda_.EnJuego() && !Esperando && (estado == components::tejJugar || estado == components::tejPausa);
-    };
+    acciones.PartidaEnCurso = [this] { return RondaEnCurso(); };
     dialogs::TfTemario temarios(Sonido, Elegir, actual, std::move(acciones), this);
     if (Modal([&] { return temarios.exec(); }) != QDialog::Accepted) return std::nullopt;
     return temarios.Seleccionado();

@@ -37,17 +37,12 @@ int LetterOffsets(QPainter& canvas, const QString& text, std::vector<int>& offse
     return offsets.back();
 }
 
-void TAnimLetra::Draw(QPainter& canvas, const QColor& contorno) {
-    QPoint posicion;
-    int size;
+void TAnimLetra::Paint(QPainter& canvas, const QColor& contorno) const {
+    QPoint posicion = Target;
+    int size = FinalSize;
     if (Steps > 0) {
         posicion = Target - Steps * Velocity;
         size = std::clamp(FinalSize - Steps * SizeStep, kMinSize, kMaxSize);
-        --Steps;
-    } else {
-        Done = true;
-        posicion = Target;
-        size = FinalSize;
     }
     SetFontSize(canvas, size);
     // The position is the text's top-left corner, not its baseline.
@@ -60,6 +55,19 @@ void TAnimLetra::Draw(QPainter& canvas, const QColor& contorno) {
         canvas.setPen(pluma);
     }
     canvas.drawText(base, Letter);
+}
+
+void TAnimLetra::Draw(QPainter& canvas, const QColor& contorno) {
+    Paint(canvas, contorno);
+    if (Steps > 0)
+        --Steps;
+    else
+        Done = true;
+}
+
+void TAnimLetra::CenterIn(const QFontMetrics& metrics, const QRect& rect) {
+    Target = QPoint((rect.x() + Derecha(rect) - metrics.horizontalAdvance(Letter)) / 2,
+                    (rect.y() + Abajo(rect) - metrics.height()) / 2);
 }
 
 TAnimLetras::TAnimLetras(int capacity) { letras_.reserve(std::max(0, capacity) + 1); }
@@ -80,11 +88,9 @@ TAnimLetra& TAnimLetras::AddLetter(const QString& text, int startX, int startY, 
 
 TAnimLetra& TAnimLetras::AddCentered(QPainter& canvas, const QString& text, int size,
                                      const QRect& rect) {
-    const QFontMetrics metrics = canvas.fontMetrics();
     auto letra = std::make_unique<TAnimLetra>();
-    letra->Target = QPoint((rect.x() + Derecha(rect) - metrics.horizontalAdvance(text)) / 2,
-                           (rect.y() + Abajo(rect) - metrics.height()) / 2);
     letra->Letter = text;
+    letra->CenterIn(canvas.fontMetrics(), rect);
     letra->FinalSize = size;
     letra->Steps = 20 + data::Random(20);
     const int vy = data::Random(15) - 7;
@@ -129,17 +135,38 @@ void TAnimLetras::AddText(const QString& text, int x, int y, int size, const QRe
     }
 }
 
-void TAnimLetras::Draw(QPainter& canvas) {
-    Done = true;
+template <typename F> void TAnimLetras::Recorrer(QPainter& canvas, F&& f) const {
     canvas.setBackgroundMode(Qt::TransparentMode);
     canvas.setBrush(Qt::NoBrush);
     for (const auto& letra : letras_) {
         QFont font = canvas.font();
         font.setFamily(letra->FontName.isEmpty() ? FontName : letra->FontName);
         canvas.setFont(font);
-        letra->Draw(canvas, Contorno);
-        if (!letra->Done) Done = false;
+        f(*letra);
     }
+}
+
+void TAnimLetras::Draw(QPainter& canvas) {
+    Done = true;
+    Recorrer(canvas, [&](TAnimLetra& letra) {
+        letra.Draw(canvas, Contorno);
+        if (!letra.Done) Done = false;
+    });
+}
+
+void TAnimLetras::Paint(QPainter& canvas) const {
+    Recorrer(canvas, [&](const TAnimLetra& letra) { letra.Paint(canvas, Contorno); });
+}
+
+void TAnimLetras::Advance(int frames) {
+    if (frames <= 0) return;
+    for (const auto& letra : letras_) letra->Steps = std::max(0, letra->Steps - frames);
+}
+
+int TAnimLetras::FramesLeft() const {
+    int frames = 0;
+    for (const auto& letra : letras_) frames = std::max(frames, letra->Steps);
+    return frames;
 }
 
 void TAnimLetras::Clear() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -31,10 +32,15 @@ public:
     QString FontName; // empty: the set's font
     bool Done = false;
 
-    // One frame at the painter's current font face: on the way while Steps is
-    // above 0 (size held to 1..80), then at the target with the final size.
-    // A valid contorno first draws a one-pixel edge of that colour around it.
+    // The letter where it is now, at the painter's current font face: on the
+    // way while Steps is above 0 (size held to 1..80), otherwise at the target
+    // with the final size. A valid contorno first draws a one-pixel edge of
+    // that colour around it. Nothing moves.
+    void Paint(QPainter& canvas, const QColor& contorno = QColor()) const;
+    // One frame: Paint, then one step on; drawn at its target, it is Done.
     void Draw(QPainter& canvas, const QColor& contorno = QColor());
+    // The target that centres the letter in rect, measured with metrics.
+    void CenterIn(const QFontMetrics& metrics, const QRect& rect);
 };
 
 class TAnimLetras {
@@ -64,12 +70,22 @@ public:
     void AddText(const QString& text, int x, int y, int size, const QRect& rect, QPainter& canvas);
     // One frame of every letter in order, then Done.
     void Draw(QPainter& canvas);
+    // Every letter where it is now, in order; nothing moves.
+    void Paint(QPainter& canvas) const;
+    // Every letter goes on by that many frames without being drawn: the
+    // frames an owner that came late skips.
+    void Advance(int frames);
+    // The frames until the last letter reaches its target.
+    int FramesLeft() const;
     // Removes every letter; Done. Nothing on an empty set.
     void Clear();
     // Removes the letters from position count on (the ones added last).
     void Truncate(int count);
 
 private:
+    // f on every letter in order, the canvas set to draw in the letter's font.
+    template <typename F> void Recorrer(QPainter& canvas, F&& f) const;
+
     std::vector<std::unique_ptr<TAnimLetra>> letras_;
 };
 

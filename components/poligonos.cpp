@@ -16,6 +16,11 @@ namespace {
 // Random from -a to a.
 int Spread(int a) { return data::Random(2 * a + 1) - a; }
 
+// A piece above the top edge still counts: it falls back into sight.
+bool EnVista(const TBmpPoligono& piece, const QSize& canvas) {
+    return piece.Y < canvas.height() && -piece.Picture.Width() < piece.X && piece.X < canvas.width();
+}
+
 QPolygon ToPolygon(const TQuad& points) {
     return QPolygon({points[0], points[1], points[2], points[3]});
 }
@@ -136,25 +141,26 @@ void TBmpPoligonos::Scatter(std::uint8_t a) {
     }
 }
 
-bool TBmpPoligonos::DrawStep(QPainter& canvas, int first, int last) {
-    QRect clip = canvas.hasClipping() ? canvas.clipBoundingRect().toAlignedRect() : QRect();
-    if (!canvas.hasClipping() && canvas.device())
-        clip = QRect(0, 0, canvas.device()->width(), canvas.device()->height());
-    const int W = clip.width(), H = clip.height();
-    const int count = static_cast<int>(Pieces.size());
-    if (last <= 0 || last >= count) last = count - 1;
-    int drawn = 0;
-    for (int i = std::max(first, 0); i <= last; ++i) {
-        TBmpPoligono& piece = *Pieces[i];
-        if (piece.Y < H && -piece.Picture.Width() < piece.X && piece.X < W) {
-            piece.Picture.DrawAt(canvas, piece.X, piece.Y);
-            ++drawn;
-            ++piece.VY; // gravity pulls only while the piece is in sight
-        }
-        piece.X += piece.VX;
-        piece.Y += piece.VY;
+void TBmpPoligonos::Draw(QPainter& canvas) const {
+    // The canvas in its own pixels, or its clip when it has one.
+    QSize area;
+    if (canvas.hasClipping())
+        area = canvas.clipBoundingRect().toAlignedRect().size();
+    else if (canvas.device())
+        area = QSize(canvas.device()->width(), canvas.device()->height());
+    for (const auto& piece : Pieces)
+        if (EnVista(*piece, area)) piece->Picture.DrawAt(canvas, piece->X, piece->Y);
+}
+
+bool TBmpPoligonos::Step(const QSize& canvas) {
+    bool enVista = false;
+    for (const auto& piece : Pieces) {
+        if (EnVista(*piece, canvas)) ++piece->VY; // gravity pulls only while the piece is in sight
+        piece->X += piece->VX;
+        piece->Y += piece->VY;
+        enVista = enVista || EnVista(*piece, canvas);
     }
-    Done = drawn == 0;
+    Done = !enVista;
     return Done;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shattering a picture: a rectangle is cut into a grid of irregular
 // quadrilaterals, each piece becomes a small transparent sprite, and the set
-// moves and draws them frame by frame, with gravity, until all have gone.
+// moves them frame by frame, with gravity, until all have gone; the owner
+// draws the frames it shows and may step over the ones it has no time for.
 #pragma once
 
 #include "components/graficos_bitmap.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -54,13 +56,15 @@ public:
     void Explode(std::uint8_t speed, int ox, int oy);
     // Random velocities from -a to a on both axes.
     void Scatter(std::uint8_t a);
-    // One frame for pieces first..last (last = 0: up to the last piece): draws
-    // the visible ones, pulls them down and moves every one. Returns Done.
-    bool DrawStep(QPainter& canvas, int first = 0, int last = 0);
+    // The pieces in sight on the canvas, where they are now; nothing moves.
+    void Draw(QPainter& canvas) const;
+    // One frame on, drawn or not: the pieces in sight on a canvas of that size
+    // (in its own pixels) are pulled down, and every piece moves. Returns Done.
+    bool Step(const QSize& canvas);
 
     std::vector<std::unique_ptr<TBmpPoligono>> Pieces;
     int Width = 0, Height = 0;
-    // The last DrawStep drew no piece.
+    // No piece is in sight any more after the last Step.
     bool Done = false;
 };
 

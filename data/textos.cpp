@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 namespace data {
 namespace {
@@ -267,16 +266,6 @@ std::uint32_t TCronometro::Medir(bool reiniciar) {
         iniciado_ = true;
     }
     return r;
-}
-
-void TMarcapasos::Esperar(std::uint16_t ms) {
-    std::uint32_t ahora = Tick();
-    if (ahora < marca_) return; // the counter wrapped
-    while (ahora - marca_ <= ms) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms - (ahora - marca_) + 1));
-        ahora = Tick();
-    }
-    marca_ = ahora;
 }
 
 } // namespace data

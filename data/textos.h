@@ -87,15 +87,4 @@ private:
     std::uint32_t marca_ = 0;
 };
 
-// Paces a loop of frames on the real tick counter: each Esperar blocks until
-// more than ms milliseconds have passed since the last one returned.
-class TMarcapasos {
-public:
-    // Returns at once the first time and when the tick counter has wrapped.
-    void Esperar(std::uint16_t ms);
-
-private:
-    std::uint32_t marca_ = 0;
-};
-
 } // namespace data

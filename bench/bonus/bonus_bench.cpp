@@ -201,7 +201,8 @@ void BM_FrameDeRotura(benchmark::State& state) {
         {
             QPainter p(&pantalla);
             components::TileDraw(p, pantalla.rect(), contexto.c.Fondos[0], 0, 0);
-            piezas.DrawStep(p);
+            piezas.Draw(p);
+            piezas.Step(pantalla.size());
         }
         state.PauseTiming();
         for (std::size_t i = 0; i < inicio.size(); ++i) {

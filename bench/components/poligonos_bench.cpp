@@ -11,7 +11,7 @@ using namespace components;
 
 namespace {
 
-void BM_DrawStep42(benchmark::State& state) {
+void BM_DrawAndStep42(benchmark::State& state) {
     data::RandSeed(1);
     QImage source(1920, 1080, kDefaultFormat);
     for (int y = 0; y < source.height(); ++y)
@@ -27,7 +27,8 @@ void BM_DrawStep42(benchmark::State& state) {
     std::vector<Start> start;
     for (const auto& piece : set.Pieces) start.push_back({piece->X, piece->Y, piece->VY});
     for (auto _ : state) {
-        set.DrawStep(p);
+        set.Draw(p);
+        set.Step(canvas.size());
         state.PauseTiming();
         for (std::size_t i = 0; i < start.size(); ++i) {
             set.Pieces[i]->X = start[i].x;
@@ -38,7 +39,7 @@ void BM_DrawStep42(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(canvas.constBits());
 }
-BENCHMARK(BM_DrawStep42)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawAndStep42)->Unit(benchmark::kMicrosecond);
 
 void BM_CutIntoPieces(benchmark::State& state) {
     data::RandSeed(1);

@@ -16,14 +16,16 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace bonus {
 
 namespace {
 
 constexpr int kTicReloj = 50; // ms between looks at the game's clock
+
+data::TReloj Reloj(const TContextoSubjuego& contexto) {
+    return contexto.Reloj ? contexto.Reloj : data::RelojReal();
+}
 
 } // namespace
 
@@ -34,10 +36,10 @@ TfmSubjuego::TfmSubjuego(const TContextoSubjuego& contexto, const TMarco& marco)
       buffer_(components::NewBitmapAt(marco.Cliente.width(), marco.Cliente.height(),
                                       contexto.Ventana ? contexto.Ventana->devicePixelRatioF()
                                                        : qApp->devicePixelRatio())),
-      tiempo_(contexto.Reloj ? contexto.Reloj : data::RelojReal()) {
+      tiempo_(Reloj(contexto)), sostenido_(Reloj(contexto)) {
     // Often enough that a step comes due within a frame of the engine's tick.
     tic_.setInterval(kTicReloj);
-    connect(&tic_, &QTimer::timeout, this, &TfmSubjuego::Tic);
+    connect(&tic_, &QTimer::timeout, this, &TfmSubjuego::MirarReloj);
     setAttribute(Qt::WA_OpaquePaintEvent); // every pixel comes from Buffer
     setAttribute(Qt::WA_NoSystemBackground);
     setFixedSize(marco.Cliente);
@@ -103,26 +105,52 @@ bool TfmSubjuego::eventFilter(QObject* watched, QEvent* event) {
 
 void TfmSubjuego::Tapar() {
     tiempo_.Tapar();
-    tic_.stop();
+    sostenido_.Tapar();
+    AjustarTic();
 }
 
 void TfmSubjuego::Destapar() {
     tiempo_.Destapar();
-    if (RelojEnMarcha()) tic_.start();
+    sostenido_.Destapar();
+    AjustarTic();
 }
 
 void TfmSubjuego::ArrancarReloj(std::uint32_t intervalo, std::function<void()> paso) {
     paso_ = std::move(paso);
     tiempo_.Arrancar(intervalo);
-    if (RelojEnMarcha()) tic_.start();
+    AjustarTic();
 }
 
 void TfmSubjuego::DetenerReloj() {
     tiempo_.Detener();
-    tic_.stop();
+    AjustarTic();
 }
 
-void TfmSubjuego::Tic() {
+void TfmSubjuego::Sostener(std::uint32_t ms, std::function<void()> luego) {
+    luego_ = std::move(luego);
+    sostenido_.Arrancar(ms);
+    AjustarTic();
+}
+
+void TfmSubjuego::AcabarSostenido() {
+    if (!sostenido_.Arrancado()) return;
+    sostenido_.Detener();
+    AjustarTic();
+    const std::function<void()> luego = std::move(luego_);
+    luego_ = nullptr;
+    if (luego) luego();
+}
+
+void TfmSubjuego::AjustarTic() {
+    if (RelojEnMarcha() || (sostenido_.Arrancado() && !sostenido_.Tapado())) {
+        if (!tic_.isActive()) tic_.start();
+    } else {
+        tic_.stop();
+    }
+}
+
+void TfmSubjuego::MirarReloj() {
+    if (sostenido_.Arrancado() && sostenido_.Vencidos() > 0) AcabarSostenido();
     // A step may stop the clock, or start it again.
     for (int n = tiempo_.Vencidos(); n > 0 && RelojEnMarcha(); --n) {
         const std::function<void()> paso = paso_;
@@ -147,14 +175,6 @@ void TfmSubjuego::Anunciar(const QString& texto) {
     avisos_->setAccessibleDescription(texto);
     QAccessibleEvent evento(avisos_, QAccessible::Alert);
     QAccessible::updateAccessibility(&evento);
-}
-
-void TfmSubjuego::Pausa(int ms) const {
-    // The caller's thread sleeps: no event is handled meanwhile.
-    if (pausa_)
-        pausa_(ms);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 std::vector<QWidget*> TfmSubjuego::Paradas() const {
@@ -297,6 +317,8 @@ void TfmSubjuego::paintEvent(QPaintEvent*) {
 }
 
 void TfmSubjuego::Volver() {
+    // What a hold held back happens first: the last pair found ends the game.
+    AcabarSostenido();
     if (!Terminado()) {
         QString pregunta = components::TextoQt(_("¿Abandona este subjuego?"));
         if (const std::int32_t perdidos = PuntosAlSalir(); perdidos > 0)

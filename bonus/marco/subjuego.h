@@ -17,14 +17,15 @@
 //
 // A clock the player races stands while a question, a dialog or the help
 // covers the game: the frame asks its questions and opens the help under a
-// cover (TTapa), and a game's clock runs on the frame's play time.
+// cover (TTapa), and a game's clock runs on the frame's play time. Nothing
+// waits: what is timed comes due when the frame looks at the clock.
 #pragma once
 
 #include "bonus/marco/contexto.h"
-#include "bonus/marco/tiempo_juego.h"
 #include "components/area.h"
 #include "components/graficos_color.h"
 #include "components/paintgrid.h"
+#include "data/marcapasos.h"
 
 #include <QDialog>
 #include <QFont>
@@ -78,10 +79,10 @@ public:
     // The clock the player races is running: started, and nothing covers
     // the game.
     bool RelojEnMarcha() const { return tiempo_.Arrancado() && !tiempo_.Tapado(); }
-    // How the window holds still for a moment, taking no input: a real wait
-    // of that many milliseconds unless a test puts its own here.
-    using TPausa = std::function<void(int ms)>;
-    void SetPausa(TPausa pausa) { pausa_ = std::move(pausa); }
+    // A look at the clock, as the window's timer takes one: the game's steps
+    // and the end of a hold that have come due. A test looks after moving
+    // its clock.
+    void MirarReloj();
 
     // Where the keys' cursor is on the board: the grid and its cell; no grid
     // while the board takes no keys.
@@ -111,6 +112,10 @@ protected:
     void ArrancarReloj(std::uint32_t intervalo, std::function<void()> paso);
     void DetenerReloj();
     bool RelojArrancado() const { return tiempo_.Arrancado(); }
+    // What the game shows stays for ms milliseconds of play (both words of a
+    // pair found), then luego runs. The window answers as ever meanwhile;
+    // leaving it runs luego at once first.
+    void Sostener(std::uint32_t ms, std::function<void()> luego);
     // Points that leaving now would throw away: what the game holds on its
     // counter and pays only at its end. None unless the game says.
     virtual std::int32_t PuntosAlSalir() const { return 0; }
@@ -147,7 +152,6 @@ protected:
     static void Nombrar(QWidget* area, const QString& nombre);
     // Says an event of the game to assistive technology.
     void Anunciar(const QString& texto);
-    void Pausa(int ms) const;
 
     const TContextoSubjuego& Contexto() const { return contexto_; }
     const TAvisos& Avisos() const { return contexto_.Avisos; }
@@ -185,8 +189,10 @@ private:
     void FocoAlTablero();
     void Tapar();
     void Destapar();
-    // The steps of the clock come due.
-    void Tic();
+    // A hold under way ends: what it held back happens.
+    void AcabarSostenido();
+    // The timer looks at the clock while something timed runs uncovered.
+    void AjustarTic();
 
     TContextoSubjuego contexto_;
     TMarco marco_;
@@ -198,10 +204,11 @@ private:
     // What the player moved the keys to on purpose: a button by Tab, the
     // cursor's grid by an arrow; none at the start.
     const QWidget* elegido_ = nullptr;
-    TPausa pausa_;
-    TTiempoJuego tiempo_;
-    QTimer tic_;                 // looks at the clock while it runs
-    std::function<void()> paso_; // a step of the game's clock
+    data::TMarcapasos tiempo_;
+    data::TMarcapasos sostenido_; // a hold: its one step is its end
+    QTimer tic_;                  // looks at the clock while they run
+    std::function<void()> paso_;  // a step of the game's clock
+    std::function<void()> luego_; // what the hold holds back
     bool tapaAyuda_ = false;     // the help covers the game
 };
 

@@ -65,23 +65,29 @@ void TfmPares::Pulsar(int columna, int fila) {
     }
     const TParejas::TJugada jugada = juego_.Pulsar(columna, fila);
     if (jugada == TParejas::kPar) {
-        // Both words are seen for a moment before the pair goes; the window
-        // takes nothing meanwhile.
-        repaint();
+        // Both words are seen for a moment before the pair goes; the board
+        // takes no press meanwhile.
         const QString palabra = DeAnsi(juego_.Palabra(columna, fila));
-        Pausa(kPausaPar);
-        juego_.Retirar();
-        // The tiles above dropped: the one under the keys' cursor may be
-        // another now, which the player has not chosen.
-        Olvidar(pg_);
-        Anunciar(TextoQt(_("Par encontrado: %s")).replace(QStringLiteral("%s"), palabra));
+        Sostener(kPausaPar, [this, palabra] {
+            juego_.Retirar();
+            // The tiles above dropped: the one under the keys' cursor may be
+            // another now, which the player has not chosen.
+            Olvidar(pg_);
+            Anunciar(TextoQt(_("Par encontrado: %s")).replace(QStringLiteral("%s"), palabra));
+            AnunciarFin();
+            update();
+        });
     } else if (jugada == TParejas::kDestapada) {
         Anunciar(DeAnsi(juego_.Palabra(columna, fila)));
+        AnunciarFin();
     }
+    update();
+}
+
+void TfmPares::AnunciarFin() {
     if (juego_.Fin())
         Anunciar(QString::asprintf(_("Has conseguido\r%d\rpuntos extra"), juego_.Premio())
                      .replace(QLatin1Char('\r'), QLatin1Char(' ')));
-    update();
 }
 
 TfmSubjuego::TCursor TfmPares::Cursor() const {

@@ -6,6 +6,7 @@
 #include "bonus/pares/parejas.h"
 #include "components/graficos_bitmap.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace bonus {
@@ -14,8 +15,8 @@ class TfmPares : public TfmSubjuego {
     Q_OBJECT
 
 public:
-    // How long a pair found stays shown, the window taking no input.
-    static constexpr int kPausaPar = 500;
+    // How long a pair found stays shown, the board taking no press.
+    static constexpr std::uint32_t kPausaPar = 500;
 
     // Builds the board first: throws ESinPalabras when the topic set has no
     // category to fill it, before any window exists. premio: the starting
@@ -36,6 +37,8 @@ protected:
 
 private:
     void Pulsar(int columna, int fila);
+    // The result, once the game is over.
+    void AnunciarFin();
     void DibujarFichas(QImage& buffer);
     void DibujarPanel(QPainter& p);
 

@@ -125,7 +125,7 @@ TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
         });
     };
     agregar(QStringLiteral("ANIMALES"), {"GATO", "PERRO", "LORO", "PATO"});
-    app::TfmPrincipal w({QStringLiteral("Prueba"), QStringLiteral("-s")});
+    app::TfmPrincipal w({QStringLiteral("Prueba"), QStringLiteral("-s")}, [this] { return ahora; });
     app::TSonda s(w);
     EXPECT_TRUE(guion.Completo());
     ASSERT_FALSE(w.Terminado());
@@ -151,6 +151,7 @@ TEST_F(Inicio, UnTemarioVacioSeLlenaEnElEditor) {
     });
     dejar.start(10);
     QTest::keyClick(&w, Qt::Key_F5);
+    AnimarHastaElFin(w); // the game's picture shatters away
     EXPECT_EQ(s.Estado(), components::tejJugar);
     EXPECT_EQ(s.Ronda().Categoria(), "ANIMALES");
 }

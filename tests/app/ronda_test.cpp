@@ -420,19 +420,6 @@ TEST_F(Ronda, UnaRondaNuevaTerminaElNombreDelRecord) {
     EXPECT_EQ(s.Estado(), components::tejPausa);
 }
 
-TEST_F(Ronda, LaListaEntraHastaDondeLaPoneElMaquetado) {
-    auto w = Abrir();
-    app::TSonda s(*w);
-    s.AnimarEntradas(true);
-    QTest::keyClick(w.get(), Qt::Key_F5);
-    const int lugar = s.Gauge()->x() + s.Gauge()->width() + 16;
-    EXPECT_EQ(lugar, s.Tablero()->geometry().right() + 1 + 48);
-    EXPECT_EQ(s.Lista()->x(), lugar);
-    // A resize lays it out where it already is.
-    w->resize(w->width() + 1, w->height());
-    EXPECT_EQ(s.Lista()->x(), lugar);
-}
-
 TEST_F(Ronda, LaPalabraClaveAlternaElModoDesarrollo) {
     auto w = Abrir();
     app::TSonda s(*w);

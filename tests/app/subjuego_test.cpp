@@ -97,7 +97,9 @@ protected:
                              "[PAISES]\r\nARGENTINA\r\nALEMANIA\r\nPERU\r\nCUBA\r\nCHILE\r\nIRAN\r\nMALI\r\n"
                              "FIJI\r\n");
     }
-    static void EnJuegoYConReloj(app::TfmPrincipal& w) {
+    // Once the game's picture has shattered away, the round plays.
+    void EnJuegoYConReloj(app::TfmPrincipal& w) {
+        AnimarHastaElFin(w);
         app::TSonda s(w);
         EXPECT_EQ(s.Estado(), tejJugar);
         EXPECT_TRUE(s.Motor().Activo());
@@ -135,6 +137,7 @@ TEST_F(Subjuego, TheHiddenWordOpensAGameAtTheFullStakeAndALossAddsNothing) {
     Jugador jugador({Adivinar(apertura), Fallar(oculta)});
     Contestador si({components::trYes});
     QTest::keyClick(w.get(), Qt::Key_F5);
+    AnimarHastaElFin(*w);
     app::TSonda s(*w);
     const core::TSopa& sopa = *s.Ronda().Sopa();
     ASSERT_TRUE(sopa.OcultaPalab);
@@ -209,9 +212,10 @@ Jugador::Jugada Ordenar(std::int32_t& premio) {
     };
 }
 
-// Find the pairs: every pair found at the first try, read from the board.
-Jugador::Jugada Emparejar(std::int32_t& premio) {
-    return [&premio](bonus::TfmSubjuego& v) {
+// Find the pairs: every pair found at the first try, read from the board,
+// each shown for its moment on the clock ahora.
+Jugador::Jugada Emparejar(std::int32_t& premio, std::uint32_t& ahora) {
+    return [&premio, &ahora](bonus::TfmSubjuego& v) {
         auto& pares = dynamic_cast<bonus::TfmPares&>(v);
         premio = pares.Juego().Premio();
         auto* pg = v.findChild<components::TPaintGrid*>(QStringLiteral("pg"));
@@ -230,6 +234,8 @@ Jugador::Jugada Emparejar(std::int32_t& premio) {
                                           [&](const auto& o) { return t[o.first][o.second] == t[c][f]; });
             clic(c, f);
             clic(par->first, par->second);
+            ahora += bonus::TfmPares::kPausaPar;
+            pares.MirarReloj();
         }
         clic(0, 0); // a click on the finished board leaves
     };
@@ -269,7 +275,7 @@ TEST_F(Subjuego, TheOtherGamesOpenFromARoundAndTheirPointsReachTheScore) {
     {
         auto w = abrir("Bonus=8\r\n");
         std::int32_t premio = 0;
-        Jugador jugador({Emparejar(premio)});
+        Jugador jugador({Emparejar(premio, ahora)});
         QTest::keyClick(w.get(), Qt::Key_F5);
         EXPECT_EQ(jugador.Abiertos(), 1);
         EXPECT_EQ(premio, 75000);

@@ -94,6 +94,19 @@ protected:
 
     // The clock the window reads: it moves only when the test moves it.
     void Avanzar(std::uint32_t ms) { ahora += ms; }
+    // The window's animations (a bonus game's picture shattering, letters
+    // flying in) run to their end, the clock moved paso milliseconds before
+    // each look at it. Returns the looks taken.
+    int AnimarHastaElFin(app::TfmPrincipal& w, std::uint32_t paso = 1000) {
+        app::TSonda s(w);
+        int miradas = 0;
+        for (; s.Animando() && miradas < 100000; ++miradas) {
+            Avanzar(paso);
+            s.PasoAnimacion();
+        }
+        EXPECT_FALSE(s.Animando());
+        return miradas;
+    }
     // One tick with the clock a second and a millisecond further: a second
     // of play, as the round counts them.
     void Segundo(app::TfmPrincipal& w) {

@@ -213,7 +213,6 @@ TEST_F(TecladoBonus, APerfectGameOfPairsByKeysEndsAsByTheMouse) {
     for (std::size_t c = 0; c < TParejas::kColumnas; ++c)
         for (std::size_t f = 0; f < TParejas::kFilas; ++f) t[c][f] = std::string(1, char('A' + (c % 2) * 7 + f));
     bonus::TfmPares w(contexto, TParejas::TEleccion{t, "LETRAS"}, 150000, false);
-    w.SetPausa([](int) {}); // a pair found shows for no time at all
     w.show();
     Teclas(w, Qt::Key_Return); // shows the cursor on the top left tile
     Teclas(w, Qt::Key_Down, TParejas::kFilas - 1);
@@ -224,6 +223,9 @@ TEST_F(TecladoBonus, APerfectGameOfPairsByKeysEndsAsByTheMouse) {
         Teclas(w, Qt::Key_Space);
         Teclas(w, Qt::Key_Right, 2);
         Teclas(w, Qt::Key_Return);
+        // The pair shows for its moment, then leaves.
+        ahora += bonus::TfmPares::kPausaPar;
+        w.MirarReloj();
         if (i == 0) {
             EXPECT_EQ(Aviso(w), QStringLiteral("Par encontrado: G"));
         }

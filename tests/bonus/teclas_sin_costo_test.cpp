@@ -191,7 +191,6 @@ protected:
         for (std::size_t c = 0; c < TParejas::kColumnas; ++c)
             for (std::size_t f = 0; f < TParejas::kFilas; ++f) t[c][f] = std::string(1, char('A' + (c % 2) * 7 + f));
         auto w = std::make_unique<bonus::TfmPares>(contexto, TParejas::TEleccion{t, "LETRAS"}, premio, apertura);
-        w->SetPausa([](int) {});
         w->show();
         return w;
     }
@@ -223,6 +222,8 @@ TEST_F(ParesSinCosto, ATileDroppedUnderTheCursorWaitsForAnArrow) {
     Teclas(*w, Qt::Key_Space); // the G at the bottom of column 0
     Teclas(*w, Qt::Key_Right, 2);
     Teclas(*w, Qt::Key_Space); // its pair: both leave, the F above drops
+    ahora += bonus::TfmPares::kPausaPar;
+    w->MirarReloj();
     ASSERT_EQ(w->Juego().Pares(), TParejas::kPares - 1);
     ASSERT_EQ(w->Juego().Palabra(2, TParejas::kFilas - 1), "F");
     EXPECT_EQ(w->Juego().Premio(), 159000);

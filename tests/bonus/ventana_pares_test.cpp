@@ -14,7 +14,6 @@ using bonus::TParejas;
 
 class VentanaPares : public PruebaBonus {
 protected:
-    std::vector<int> pausas; // of the windows opened here, in milliseconds
     // Columns 0 and 2 hold A to G from the top, columns 1 and 3 H to N.
     static TParejas::TTablero Ordenado() {
         TParejas::TTablero t;
@@ -25,9 +24,13 @@ protected:
     std::unique_ptr<TfmPares> Abrir(const TParejas::TTablero& t = Ordenado(), std::int32_t premio = 150000,
                                     bool apertura = false) {
         auto w = std::make_unique<TfmPares>(contexto, TParejas::TEleccion{t, "LETRAS"}, premio, apertura);
-        w->SetPausa([this](int ms) { pausas.push_back(ms); });
         w->show();
         return w;
+    }
+    // The time a pair found shows goes by.
+    void VerPar(TfmPares& w) {
+        ahora += TfmPares::kPausaPar;
+        w.MirarReloj();
     }
     static void ClicFicha(TfmPares& w, int columna, int fila) {
         components::TPaintGrid* pg = Area(w, "pg");
@@ -48,9 +51,9 @@ TEST_F(VentanaPares, APerfectGameEndsAtTheStartPlusFourteenPairRewards) {
         const int columna = i < 7 ? 0 : 1;
         ClicFicha(*w, columna, fila);
         ClicFicha(*w, columna + 2, fila);
+        VerPar(*w);
     }
     EXPECT_EQ(w->Juego().Pares(), 0);
-    EXPECT_EQ(pausas, std::vector<int>(TParejas::kPares, TfmPares::kPausaPar));
     EXPECT_TRUE(w->Terminado());
     EXPECT_EQ(puntos, 150000 + 14 * 9000);
     // Any click on the board leaves a finished game, with no question.
@@ -66,18 +69,20 @@ TEST_F(VentanaPares, AWrongClickCostsAndAPairIsShownBeforeItLeaves) {
     ClicFicha(*w, 1, 0); // H
     EXPECT_EQ(w->Juego().Premio(), 148000);
     EXPECT_EQ(w->Juego().Primera(), (TParejas::TCasilla{1, 0}));
-    EXPECT_TRUE(pausas.empty());
-    // During the pause both tiles of the pair show, still on the board.
-    std::string durante;
-    w->SetPausa([&](int ms) {
-        pausas.push_back(ms);
-        durante = Columna(*w, 1) + " " + Columna(*w, 3);
+    ClicFicha(*w, 3, 0); // the other H
+    // For half a second of the clock both tiles of the pair show, still on
+    // the board, which takes no press meanwhile.
+    for (const std::uint32_t ms : {0u, 1u, TfmPares::kPausaPar - 2}) {
+        ahora += ms;
+        w->MirarReloj();
+        ClicFicha(*w, 0, 1);
+        EXPECT_EQ(Columna(*w, 1) + " " + Columna(*w, 3), "HIJKLMN HIJKLMN") << ms;
         EXPECT_TRUE(w->Juego().Destapada(1, 0));
         EXPECT_TRUE(w->Juego().Destapada(3, 0));
-    });
-    ClicFicha(*w, 3, 0); // the other H
-    EXPECT_EQ(pausas, std::vector<int>{TfmPares::kPausaPar});
-    EXPECT_EQ(durante, "HIJKLMN HIJKLMN");
+        EXPECT_EQ(w->Juego().Premio(), 148000);
+    }
+    ahora += 1;
+    w->MirarReloj();
     EXPECT_EQ(w->Juego().Premio(), 158000);
     EXPECT_EQ(Columna(*w, 1), ".IJKLMN");
     EXPECT_EQ(Columna(*w, 3), ".IJKLMN");
@@ -90,6 +95,7 @@ TEST_F(VentanaPares, BothTilesOfAPairInOneColumnLeaveTwoPlacesAtItsTop) {
     auto w = Abrir(t);
     ClicFicha(*w, 0, 4);
     ClicFicha(*w, 0, 2);
+    VerPar(*w);
     EXPECT_EQ(Columna(*w, 0), "..ABCDE");
     // The tile shown as the top one now is the B that was in row 1.
     ClicFicha(*w, 0, 3);
@@ -112,6 +118,32 @@ TEST_F(VentanaPares, WhenTheScoreRunsOutNothingIsWonAndTheResultShows) {
     Clic(*w, "pgVolver");
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(preguntas.empty());
+}
+
+// A close request while a pair shows is answered at once: the pair leaves
+// first, and leaving then asks as ever, or not at all once the last pair
+// has ended the game.
+TEST_F(VentanaPares, ACloseRequestWhileAPairShowsIsAnsweredAtOnce) {
+    for (const bool ultimo : {false, true}) {
+        SCOPED_TRACE(ultimo ? "the last pair" : "a pair");
+        preguntas.clear();
+        puntos = 0;
+        auto w = Abrir();
+        const int pares = ultimo ? TParejas::kPares : 1;
+        for (int i = 0; i < pares; ++i) {
+            const int columna = i < 7 ? 0 : 1;
+            ClicFicha(*w, columna, TParejas::kFilas - 1);
+            ClicFicha(*w, columna + 2, TParejas::kFilas - 1);
+            if (i + 1 < pares) VerPar(*w);
+        }
+        ASSERT_EQ(w->Juego().Pares(), TParejas::kPares - pares + 1); // one still showing
+        respuestas = {true};
+        w->close();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->Juego().Pares(), TParejas::kPares - pares);
+        EXPECT_EQ(preguntas.size(), ultimo ? 0u : 1u);
+        EXPECT_EQ(puntos, ultimo ? 150000 + 14 * 9000 : 0);
+    }
 }
 
 TEST_F(VentanaPares, LeavingDuringTheGameAsksAndAddsNothing) {

@@ -233,4 +233,52 @@ TEST_F(AnimLetras, DoneAndClear) {
     EXPECT_TRUE(set.Done);
 }
 
+// An owner that comes late skips frames: the letters it then paints are where
+// drawing every frame would have taken them, and painting moves nothing.
+TEST_F(AnimLetras, SkippedFramesLandWhereEveryFrameDrawnWouldAndPaintingMovesNothing) {
+    const QRect zona(40, 30, 300, 120);
+    auto conjunto = [&](Lienzo& l) {
+        data::RandSeed(99);
+        l.p.setFont(QFont(QStringLiteral("Liberation Sans")));
+        auto set = std::make_unique<TAnimLetras>(6);
+        set->AddText(QStringLiteral("SALTOS"), 60, 60, 30, zona, l.p);
+        return set;
+    };
+    for (const int saltados : {0, 1, 7, 25, 80}) {
+        SCOPED_TRACE(saltados);
+        Lienzo cadaCuadro, salteado;
+        auto a = conjunto(cadaCuadro);
+        auto b = conjunto(salteado);
+        const int antes = b->FramesLeft();
+        ASSERT_GE(antes, 20);
+        for (int i = 0; i < saltados; ++i) a->Draw(cadaCuadro.p);
+        b->Advance(saltados);
+        EXPECT_EQ(b->FramesLeft(), std::max(0, antes - saltados));
+        cadaCuadro.Borrar();
+        a->Paint(cadaCuadro.p);
+        salteado.Borrar();
+        b->Paint(salteado.p);
+        EXPECT_EQ(cadaCuadro.imagen, salteado.imagen);
+        // Painted again, the same frame.
+        const QImage una = salteado.imagen.copy();
+        salteado.Borrar();
+        b->Paint(salteado.p);
+        EXPECT_EQ(salteado.imagen, una);
+        EXPECT_EQ(b->FramesLeft(), std::max(0, antes - saltados));
+    }
+}
+
+TEST_F(AnimLetras, CenterInMovesTheTargetToTheMiddleOfAnotherRectangle) {
+    Lienzo l;
+    l.p.setFont(QFont(QStringLiteral("Liberation Sans")));
+    components::SetFontSize(l.p, 30);
+    TAnimLetras set(1);
+    TAnimLetra& m = set.AddCentered(l.p, "M", 30, QRect(100, 40, 80, 60));
+    const QPoint primero = m.Target;
+    // The same rectangle 50 pixels right and down, with the same font: the
+    // target follows it.
+    m.CenterIn(l.p.fontMetrics(), QRect(150, 90, 80, 60));
+    EXPECT_EQ(m.Target, primero + QPoint(50, 50));
+}
+
 } // namespace

@@ -152,7 +152,7 @@ TEST(TBmpPoligonos, ShuffleKeepsEveryPiece) {
     EXPECT_EQ(before, after);
 }
 
-TEST(TBmpPoligonos, DrawStepPullsVisiblePiecesUntilAllHaveFallenOut) {
+TEST(TBmpPoligonos, StepPullsPiecesInSightUntilAllHaveFallenOut) {
     data::RandSeed(4);
     QImage source(40, 40, QImage::Format_RGB32);
     source.fill(qRgb(255, 255, 0));
@@ -163,34 +163,28 @@ TEST(TBmpPoligonos, DrawStepPullsVisiblePiecesUntilAllHaveFallenOut) {
 
     QImage canvas(40, 40, QImage::Format_RGB32);
     canvas.fill(Qt::black);
-    QPainter p(&canvas);
-    EXPECT_FALSE(set.DrawStep(p));
+    {
+        QPainter p(&canvas);
+        set.Draw(p);
+    }
     EXPECT_EQ(canvas.pixel(30, 30), qRgb(255, 255, 0)); // the bottom-right piece was drawn
-    EXPECT_EQ(set.Pieces[0]->VY, -29);                  // gravity on a visible piece
-    EXPECT_EQ(set.Pieces[1]->VY, 0);                    // none on a hidden one
+    EXPECT_EQ(set.Pieces[0]->VY, -30);                  // drawing moves nothing
+    EXPECT_FALSE(set.Step(canvas.size()));
+    EXPECT_EQ(set.Pieces[0]->VY, -29); // gravity on a piece in sight
+    EXPECT_EQ(set.Pieces[1]->VY, 0);   // none on a hidden one
 
     // The piece above the top edge still counts until it falls out below.
     int frames = 1;
-    while (!set.DrawStep(p) && frames < 500) ++frames;
+    while (!set.Step(canvas.size()) && frames < 500) ++frames;
     EXPECT_TRUE(set.Done);
     EXPECT_GT(set.Pieces[0]->Y, 40);
     EXPECT_GT(frames, 50);
-    p.end();
-}
-
-TEST(TBmpPoligonos, DrawStepCoversTheGivenRangeWithZeroMeaningTheLast) {
-    data::RandSeed(8);
-    QImage source(30, 10, QImage::Format_RGB32);
-    source.fill(Qt::white);
-    TBmpPoligonos set(source, source.rect(), 3, 1);
-    QImage canvas(30, 10, QImage::Format_RGB32);
-    QPainter p(&canvas);
-    set.DrawStep(p, 1, 0);
-    EXPECT_EQ(set.Pieces[0]->VY, 0);
-    EXPECT_EQ(set.Pieces[1]->VY, 1);
-    EXPECT_EQ(set.Pieces[2]->VY, 1);
-    set.DrawStep(p, 0, 1);
-    EXPECT_EQ(set.Pieces[0]->VY, 1);
-    EXPECT_EQ(set.Pieces[2]->VY, 1);
-    p.end();
+    // Nothing left in sight: a frame draws nothing.
+    canvas.fill(Qt::black);
+    {
+        QPainter p(&canvas);
+        set.Draw(p);
+    }
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) ASSERT_EQ(canvas.pixel(x, y), qRgb(0, 0, 0));
 }

@@ -120,6 +120,7 @@ private:
             --espera_;
             return;
         }
+        if (s_.Animando() && s_.Estado() != components::tejPausa) return; // the window's to watch
         using components::TEstadoJuego;
         if (s_.Motor().Editando()) {
             QTest::keyClicks(&w_, QStringLiteral("SOAK %1").arg(rondas_));
@@ -160,7 +161,6 @@ private:
         accion_ = 0;
         palabra_ = 0;
         ++rondas_;
-        espera_ = 25; // the letters fly in
     }
 
     QPoint Centro(core::TCelda celda) const { return s_.Tablero()->IndexRect(celda).center(); }

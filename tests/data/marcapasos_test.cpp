@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clock a bonus game's player races, on a clock moved by hand: time under
-// a question, a dialog or the help does not count.
-#include "bonus/marco/tiempo_juego.h"
+// The pacer of timed steps, on a clock moved by hand: time under a question,
+// a dialog, the pause or the help does not count.
+#include "data/marcapasos.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 
 namespace {
 
-using bonus::TTiempoJuego;
+using data::TMarcapasos;
 
-class TiempoJuego : public ::testing::Test {
+class Marcapasos : public ::testing::Test {
 protected:
     std::uint32_t ahora = 5000;
-    TTiempoJuego tiempo{[this] { return ahora; }};
+    TMarcapasos tiempo{[this] { return ahora; }};
 };
 
-TEST_F(TiempoJuego, CountsStepsOfPlayOnceEach) {
+TEST_F(Marcapasos, CountsStepsOfPlayOnceEach) {
     EXPECT_EQ(tiempo.Vencidos(), 0); // stopped
     tiempo.Arrancar(1000);
     EXPECT_EQ(tiempo.HastaElProximo(), 1000u);
@@ -36,7 +36,7 @@ TEST_F(TiempoJuego, CountsStepsOfPlayOnceEach) {
     EXPECT_EQ(tiempo.Vencidos(), 0);
 }
 
-TEST_F(TiempoJuego, TimeUnderACoverDoesNotCountAndGoesOnFromWhereItStood) {
+TEST_F(Marcapasos, TimeUnderACoverDoesNotCountAndGoesOnFromWhereItStood) {
     tiempo.Arrancar(1000);
     ahora += 700;
     tiempo.Tapar(); // the question, with 300 ms of the first second left
@@ -53,7 +53,7 @@ TEST_F(TiempoJuego, TimeUnderACoverDoesNotCountAndGoesOnFromWhereItStood) {
     EXPECT_EQ(tiempo.Vencidos(), 1);
 }
 
-TEST_F(TiempoJuego, CoversNestAndAStrayUncoverDoesNothing) {
+TEST_F(Marcapasos, CoversNestAndAStrayUncoverDoesNothing) {
     tiempo.Arrancar(1000);
     tiempo.Destapar(); // nothing covered: nothing to undo
     EXPECT_FALSE(tiempo.Tapado());
@@ -69,7 +69,7 @@ TEST_F(TiempoJuego, CoversNestAndAStrayUncoverDoesNothing) {
     EXPECT_EQ(tiempo.Vencidos(), 1);
 }
 
-TEST_F(TiempoJuego, StartingCoveredWaitsForTheCoverToGo) {
+TEST_F(Marcapasos, StartingCoveredWaitsForTheCoverToGo) {
     tiempo.Tapar();
     tiempo.Arrancar(1000);
     ahora += 5000;
@@ -79,7 +79,7 @@ TEST_F(TiempoJuego, StartingCoveredWaitsForTheCoverToGo) {
     EXPECT_EQ(tiempo.Vencidos(), 1);
 }
 
-TEST_F(TiempoJuego, TheTickCounterWrappingCostsNothing) {
+TEST_F(Marcapasos, TheTickCounterWrappingCostsNothing) {
     ahora = 0xFFFFFF00u;
     tiempo.Arrancar(1000);
     ahora += 1500; // past zero

@@ -1,21 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clock a bonus game's player races. It counts only the time the player
-// can see the game: while a question, a dialog or the help covers it, the
-// time stands, and it goes on from where it stood. Plain C++, no Qt.
+// Paces timed steps on a clock without ever waiting: the frames of an
+// animation, the clock a bonus game's player races. A look at it tells how
+// many steps have come due since the last look, so a look that comes late
+// gets all it missed at once. It counts only the time the player can see:
+// while something covers the animation or the game (a question, a dialog,
+// the pause, the help) the time stands, and it goes on from where it stood.
+// Plain C++, no Qt.
 #pragma once
 
 #include "data/reloj.h"
 
 #include <cstdint>
 
-namespace bonus {
+namespace data {
 
-class TTiempoJuego {
+class TMarcapasos {
 public:
-    explicit TTiempoJuego(data::TReloj reloj);
+    explicit TMarcapasos(TReloj reloj);
 
-    // Something covers the game, or stops covering it. Coverings nest: the
-    // time goes on when the last one is gone.
+    // Something covers what is paced, or stops covering it. Coverings nest:
+    // the time goes on when the last one is gone.
     void Tapar();
     void Destapar();
     bool Tapado() const { return tapas_ > 0; }
@@ -34,7 +38,7 @@ private:
     // Milliseconds of play since Arrancar.
     std::uint32_t Jugado() const;
 
-    data::TReloj reloj_;
+    TReloj reloj_;
     int tapas_ = 0;
     std::uint32_t intervalo_ = 0; // 0: stopped
     std::uint32_t acumulado_ = 0; // play before the last time it went on
@@ -42,4 +46,4 @@ private:
     std::uint32_t dados_ = 0;     // steps already reported
 };
 
-} // namespace bonus
+} // namespace data
