@@ -16,6 +16,7 @@ cmake --install "$build" --prefix "$prefijo" >/dev/null
 for f in bin/sopa bin/sopa-gen bin/sopa-res share/sopa/sopa.res share/sopa/zendra.chm \
     share/sopa/fondo.jpg share/sopa/Original.tsl share/applications/io.github.sopa.Sopa.desktop \
     share/metainfo/io.github.sopa.Sopa.metainfo.xml share/icons/hicolor/48x48/apps/io.github.sopa.Sopa.png \
+    share/icons/hicolor/scalable/apps/io.github.sopa.Sopa.svg \
     share/man/man6/sopa.6 share/man/man1/sopa-gen.1 share/man/man1/sopa-res.1 share/doc/sopa/copyright; do
   [ -f "$prefijo/$f" ] || falla "not installed: $f"
 done
