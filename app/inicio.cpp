@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the main window: command line, settings, resources,
 // bitmaps, and the loading of the current topic set.
+#include "app/escritorio.h"
 #include "app/nombre_record.h"
 #include "app/principal.h"
 
@@ -52,12 +53,13 @@ components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const cha
 TfmPrincipal::TfmPrincipal(const QStringList& argumentos, data::TReloj reloj, QWidget* parent)
     : QWidget(parent), reloj_(std::move(reloj)), ronda_(reloj_, AvisosRonda()), Animacion(0) {
     // 1. Unscrambling key, catalog (found through the unscrambled container
-    // name), application title, random source.
+    // name), application title, the desktop entry and icon, random source.
     data::IniciarClavePrograma();
     data::IniciarCatalogo();
     TituloAplicacion = components::TituloAplicacion();
     TituloUnaLinea = components::TituloUnaLinea();
     QGuiApplication::setApplicationDisplayName(TituloUnaLinea);
+    PresentarAlEscritorio();
     data::Randomize();
 
     setObjectName(QString::fromLatin1(kNombreVentana));
