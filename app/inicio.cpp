@@ -19,6 +19,7 @@
 #include "data/traduccion.h"
 #include "dialogs/palabras.h"
 #include "platform/ayuda.h"
+#include "platform/textos_qt.h"
 #include "platform/visorayuda.h"
 
 #include <QApplication>
@@ -53,9 +54,12 @@ components::TPaintGrid* NuevoBoton(QWidget* padre, const char* nombre, const cha
 TfmPrincipal::TfmPrincipal(const QStringList& argumentos, data::TReloj reloj, QWidget* parent)
     : QWidget(parent), reloj_(std::move(reloj)), ronda_(reloj_, AvisosRonda()), Animacion(0) {
     // 1. Unscrambling key, catalog (found through the unscrambled container
-    // name), application title, the desktop entry and icon, random source.
+    // name) and Qt's own texts in its language, application title, the
+    // desktop entry and icon, random source.
     data::IniciarClavePrograma();
     data::IniciarCatalogo();
+    textosQt_ = platform::TextosQt(data::IdiomaTextos());
+    if (textosQt_) QCoreApplication::installTranslator(textosQt_.get());
     TituloAplicacion = components::TituloAplicacion();
     TituloUnaLinea = components::TituloUnaLinea();
     QGuiApplication::setApplicationDisplayName(TituloUnaLinea);
