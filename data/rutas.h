@@ -63,7 +63,8 @@ struct TCarpetas {
     std::string Configuracion; // "sopa.ini" and the other settings files
 };
 
-// The installed data and catalog folders of an executable in carpetaPrograma.
+// The installed data, catalog and icon-theme folders of an executable in
+// carpetaPrograma.
 std::string CarpetaDatosInstalados(const std::string& carpetaPrograma);
 std::string CarpetaCatalogosInstalados(const std::string& carpetaPrograma);
 std::string CarpetaIconosInstalados(const std::string& carpetaPrograma);
