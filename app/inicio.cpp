@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Construction of the main window: command line, settings, resources,
 // bitmaps, and the loading of the current topic set.
+#include "app/escritorio.h"
 #include "app/nombre_record.h"
 #include "app/principal.h"
 
@@ -18,6 +19,7 @@
 #include "data/traduccion.h"
 #include "dialogs/palabras.h"
 #include "platform/ayuda.h"
+#include "platform/textos_qt.h"
 #include "platform/visorayuda.h"
 
 #include <QApplication>
@@ -53,12 +55,16 @@ TfmPrincipal::TfmPrincipal(const QStringList& argumentos, data::TReloj reloj, QW
     : QWidget(parent), reloj_(std::move(reloj)), ronda_(reloj_, AvisosRonda()), Animacion(0),
       tiempoAnimacion_(reloj_) {
     // 1. Unscrambling key, catalog (found through the unscrambled container
-    // name), application title, random source.
+    // name) and Qt's own texts in its language, application title, the
+    // desktop entry and icon, random source.
     data::IniciarClavePrograma();
     data::IniciarCatalogo();
+    textosQt_ = platform::TextosQt(data::IdiomaTextos());
+    if (textosQt_) QCoreApplication::installTranslator(textosQt_.get());
     TituloAplicacion = components::TituloAplicacion();
     TituloUnaLinea = components::TituloUnaLinea();
     QGuiApplication::setApplicationDisplayName(TituloUnaLinea);
+    PresentarAlEscritorio();
     data::Randomize();
 
     setObjectName(QString::fromLatin1(kNombreVentana));

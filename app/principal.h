@@ -56,6 +56,7 @@
 #include <QPrinter>
 #include <QStringList>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include <array>
@@ -433,6 +434,7 @@ private:
     components::TGamma Gamma;
     QString TituloAplicacion;            // with its line break
     QString TituloUnaLinea;              // for window captions
+    std::unique_ptr<QTranslator> textosQt_; // Qt's dialogs in the game's language, while the window lives
 
     // ---- Lifetime and the dialogs kept between uses
     bool terminado_ = false;

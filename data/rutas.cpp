@@ -14,9 +14,10 @@
 #include "data/traduccion.h"
 #include "data/validacion.h"
 
-// SOPA_DATOS_INSTALADOS and SOPA_CATALOGOS_INSTALADOS: from the installed
-// bin/ folder to the data and catalog folders, as the build installs them
-// ("../share/games/sopa/", "../share/locale/").
+// SOPA_DATOS_INSTALADOS, SOPA_CATALOGOS_INSTALADOS and SOPA_ICONOS_INSTALADOS:
+// from the installed bin/ or games/ folder to the data, catalog and icon-theme
+// folders, as the build installs them ("../share/games/sopa/",
+// "../share/locale/", "../share/icons/").
 
 namespace data {
 namespace {
@@ -94,6 +95,10 @@ std::string CarpetaCatalogosInstalados(const std::string& carpetaPrograma) {
     return Junto(ConBarra(carpetaPrograma), SOPA_CATALOGOS_INSTALADOS);
 }
 
+std::string CarpetaIconosInstalados(const std::string& carpetaPrograma) {
+    return Junto(ConBarra(carpetaPrograma), SOPA_ICONOS_INSTALADOS);
+}
+
 TCarpetas DecidirCarpetas(const TEntornoRutas& e) {
     const std::string programa = ConBarra(e.Programa);
     TCarpetas c;
@@ -103,9 +108,11 @@ TCarpetas DecidirCarpetas(const TEntornoRutas& e) {
     if (c.Instalada) {
         c.Datos = CarpetaDatosInstalados(programa);
         c.Catalogos = CarpetaCatalogosInstalados(programa);
+        c.Iconos = CarpetaIconosInstalados(programa);
     } else {
         c.Datos = programa;
         c.Catalogos = programa + "locale/";
+        c.Iconos = programa + "icons/";
     }
     if (!c.Instalada && e.ProgramaEscribible) {
         c.Usuario = c.Configuracion = programa;
@@ -142,6 +149,8 @@ TCarpetas Carpetas() { return DecidirCarpetas(EntornoActual()); }
 std::string RutaDatos(std::string_view archivo) { return Carpetas().Datos + std::string(archivo); }
 
 std::string CarpetaCatalogos() { return Carpetas().Catalogos; }
+
+std::string CarpetaIconos() { return Carpetas().Iconos; }
 
 std::string RutaUsuario(std::string_view archivo) {
     return CarpetaCreada(Carpetas().Usuario) + std::string(archivo);

@@ -11,7 +11,8 @@
 // - Installed (cmake --install, the Debian package): the game is in
 //   PREFIX/games/, the tools in PREFIX/bin/ and the shipped files in
 //   PREFIX/share/games/sopa/, read-only; the catalogs are in
-//   PREFIX/share/locale/.
+//   PREFIX/share/locale/, the application icon in the desktop's icon theme
+//   below PREFIX/share/icons/.
 //
 // Wherever the player's files cannot live beside the program (installed, or a
 // portable folder that is read-only), they go to the XDG base directories:
@@ -58,13 +59,16 @@ struct TCarpetas {
     bool Instalada = false;    // installed layout
     std::string Datos;         // shipped, read-only: container, help, topic sets, default background
     std::string Catalogos;     // message catalogs: <lang>/LC_MESSAGES/sopa.mo below it
+    std::string Iconos;        // the application icon: hicolor/<size>/apps/<id>.png below it
     std::string Usuario;       // the player's high scores and own topic sets
     std::string Configuracion; // "sopa.ini" and the other settings files
 };
 
-// The installed data and catalog folders of an executable in carpetaPrograma.
+// The installed data, catalog and icon-theme folders of an executable in
+// carpetaPrograma.
 std::string CarpetaDatosInstalados(const std::string& carpetaPrograma);
 std::string CarpetaCatalogosInstalados(const std::string& carpetaPrograma);
+std::string CarpetaIconosInstalados(const std::string& carpetaPrograma);
 
 // The folders for an environment; no file is looked at.
 TCarpetas DecidirCarpetas(const TEntornoRutas& entorno);
@@ -77,6 +81,8 @@ TCarpetas Carpetas();
 std::string RutaDatos(std::string_view archivo);
 // The folder of the message catalogs.
 std::string CarpetaCatalogos();
+// The folder of the icon themes that hold the application icon.
+std::string CarpetaIconos();
 // A file of the player's own, beside the high-score tables (the debug log).
 std::string RutaUsuario(std::string_view archivo);
 // A settings file: "sopa.ini", and the message boxes' answers.

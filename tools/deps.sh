@@ -7,6 +7,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  # The scalable application icon is drawn through Qt SVG.
+  qt6-svg-dev
+  # Qt's own dialogs (print, files, colours) in the game's language.
+  qt6-translations-l10n
   libjpeg62-turbo-dev gettext
   # Fonts: Liberation is the metric twin of "Arial" that the game draws with;
   # DejaVu is the desktop's sans serif for dialogs and message boxes.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game in English: the environment asks for it, and the title screen, a
-// message box, a dialog, the buttons and the help speak it.
+// message box, a dialog, the buttons and the help speak it. Qt's own dialogs
+// speak the game's language.
 #include "ventana_prueba.h"
 
 #include "data/traduccion.h"
@@ -17,15 +18,22 @@
 
 namespace {
 
-class Ingles : public VentanaPrueba {
+// A program folder with the build's English catalog and help file.
+class ConCatalogoIngles : public VentanaPrueba {
 protected:
     void SetUp() override {
         VentanaPrueba::SetUp();
-        // The build's English catalog and help file in the program folder.
         std::filesystem::create_directories(carpeta.Ruta("locale/en/LC_MESSAGES"));
         std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + "locale/en/LC_MESSAGES/sopa.mo",
                                    carpeta.Ruta("locale/en/LC_MESSAGES/sopa.mo"));
         std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + "zendra.chm", carpeta.Ruta("zendra.chm"));
+    }
+};
+
+class Ingles : public ConCatalogoIngles {
+protected:
+    void SetUp() override {
+        ConCatalogoIngles::SetUp();
         // C.UTF-8 is on every machine; the language comes from LANGUAGE.
         entorno_.emplace(std::map<std::string, std::string>{{"LANGUAGE", "en"}, {"LC_ALL", "C.UTF-8"}});
     }
@@ -76,6 +84,36 @@ TEST_F(Ingles, WithoutAnEnglishCatalogTheGameStaysSpanish) {
     std::filesystem::remove(carpeta.Ruta("locale/en/LC_MESSAGES/sopa.mo"));
     auto w = Abrir();
     EXPECT_EQ(app::TSonda(*w).BotonNueva()->toolTip(), QStringLiteral("Nueva Sopa (F5)"));
+}
+
+// The print dialog, the file and colour dialogs are Qt's: while the window is
+// open they speak the game's language, Spanish by default whatever the
+// locale, English only when the game is in English; and Qt's own English once
+// it has closed.
+TEST_F(ConCatalogoIngles, QtsDialogsSpeakTheGamesLanguage) {
+    struct Caso {
+        const char* nombre;
+        std::map<std::string, std::string> entorno;
+        const char* imprimir;
+        const char* color;
+    };
+    const Caso casos[] = {
+        {"the C locale", {{"LC_ALL", "C"}}, "Imprimir", "Selecciona color"},
+        {"English asked for", {{"LANGUAGE", "en"}, {"LC_ALL", "C.UTF-8"}}, "Print", "Select Color"},
+        {"a locale the game has no catalog for", {{"LANG", "de_DE.UTF-8"}}, "Imprimir", "Selecciona color"},
+        {"an English locale", {{"LANG", "en_US.UTF-8"}}, "Print", "Select Color"},
+        {"Spanish asked for", {{"LANGUAGE", "es"}, {"LC_ALL", "C.UTF-8"}}, "Imprimir", "Selecciona color"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntornoIdioma entorno(c.entorno);
+        {
+            auto w = Abrir();
+            EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), c.imprimir);
+            EXPECT_EQ(QCoreApplication::translate("QColorDialog", "Select Color").toStdString(), c.color);
+        }
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), "Print");
+    }
 }
 
 } // namespace

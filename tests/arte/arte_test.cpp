@@ -2,12 +2,16 @@
 // Runs the picture and sound generator into a temporary folder and checks
 // what the game relies on: every key present, the pictures' sizes and depths,
 // the transparent key of the sprites, seamless tiles, smooth palette cycles,
-// well-formed sounds and loops that join without a jump.
+// well-formed sounds and loops that join without a jump, the application
+// icon at every size and as an SVG file.
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -299,12 +303,56 @@ TEST_F(Arte, ApplicationIconInEveryThemeSize) {
     }
 }
 
+// The scalable icon is a well-formed SVG document, sized by its view box, and
+// shows the same picture as the bitmap sizes.
+TEST_F(Arte, ScalableIconIsAnSvgOfTheSamePicture) {
+    const QByteArray svg = Leer(salida_->dir.filePath(QStringLiteral("iconos/scalable/apps/" SOPA_APP_ID ".svg")));
+    QXmlStreamReader xml(svg);
+    ASSERT_TRUE(xml.readNextStartElement()) << xml.errorString().toStdString();
+    EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+    EXPECT_EQ(xml.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+    EXPECT_EQ(xml.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 256 256"));
+    while (!xml.atEnd()) xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    // Letters as outlines: nothing depends on the fonts of the machine that shows it.
+    EXPECT_FALSE(svg.contains("<text"));
+
+    QSvgRenderer dibujo(svg);
+    ASSERT_TRUE(dibujo.isValid());
+    constexpr int lado = 128;
+    QImage vista(lado, lado, QImage::Format_ARGB32);
+    vista.fill(Qt::transparent);
+    {
+        QPainter p(&vista);
+        dibujo.render(&p);
+    }
+    const QImage png = QImage::fromData(
+        Leer(salida_->dir.filePath(QStringLiteral("iconos/%1x%1/apps/" SOPA_APP_ID ".png").arg(lado))), "PNG")
+                           .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(png.size(), vista.size());
+    // Antialiased edges may differ by a little; the picture may not.
+    long diferencia = 0;
+    int distintos = 0;
+    for (int y = 0; y < lado; ++y)
+        for (int x = 0; x < lado; ++x) {
+            const QRgb a = vista.pixel(x, y), b = png.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            diferencia += d;
+            if (d > 48) ++distintos;
+        }
+    EXPECT_LT(double(diferencia) / (lado * lado), 2.0);
+    EXPECT_LT(distintos, lado * lado / 100);
+}
+
 TEST_F(Arte, SecondRunWritesTheSameBytes) {
     QTemporaryDir otra;
     ASSERT_TRUE(Generar(otra.path()));
     const QDir primera(salida_->dir.path());
-    const QStringList archivos = primera.entryList(QDir::Files);
+    QStringList archivos = primera.entryList(QDir::Files);
     EXPECT_EQ(archivos, QDir(otra.path()).entryList(QDir::Files));
+    archivos << QStringLiteral("iconos/48x48/apps/" SOPA_APP_ID ".png")
+             << QStringLiteral("iconos/scalable/apps/" SOPA_APP_ID ".svg");
     for (const QString& a : archivos)
         EXPECT_EQ(Leer(primera.filePath(a)), Leer(QDir(otra.path()).filePath(a))) << a.toStdString();
 }

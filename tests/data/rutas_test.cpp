@@ -29,42 +29,44 @@ TEST(Rutas, FoldersOfEachLayout) {
     const CasoCarpetas casos[] = {
         {"a build or a portable copy keeps everything beside the program",
          {"/juegos/sopa", true, true, false, "/home/ana", "/cfg", "/datos"},
-         {false, "/juegos/sopa/", "/juegos/sopa/locale/", "/juegos/sopa/", "/juegos/sopa/"}},
+         {false, "/juegos/sopa/", "/juegos/sopa/locale/", "/juegos/sopa/icons/", "/juegos/sopa/", "/juegos/sopa/"}},
         {"a read-only portable copy keeps the player's files in the XDG folders",
          {"/media/cd/sopa/", false, true, false, "/home/ana", "/cfg", "/datos/"},
-         {false, "/media/cd/sopa/", "/media/cd/sopa/locale/", "/datos/sopa/", "/cfg/sopa/"}},
+         {false, "/media/cd/sopa/", "/media/cd/sopa/locale/", "/media/cd/sopa/icons/", "/datos/sopa/", "/cfg/sopa/"}},
         {"without the XDG variables, their defaults below the home folder",
          {"/media/cd/sopa/", false, true, false, "/home/ana", "", ""},
-         {false, "/media/cd/sopa/", "/media/cd/sopa/locale/", "/home/ana/.local/share/sopa/",
+         {false, "/media/cd/sopa/", "/media/cd/sopa/locale/", "/media/cd/sopa/icons/", "/home/ana/.local/share/sopa/",
           "/home/ana/.config/sopa/"}},
         {"installed: shipped files in share/, the player's in the XDG folders",
          {"/usr/bin/", false, false, true, "/home/ana", "/cfg", "/datos"},
-         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/datos/sopa/", "/cfg/sopa/"}},
+         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/usr/share/icons/", "/datos/sopa/", "/cfg/sopa/"}},
         {"installed and run by root, who may write to bin/: still the installed layout",
          {"/usr/local/bin", true, false, true, "/root", "", ""},
-         {true, "/usr/local/share/games/sopa/", "/usr/local/share/locale/", "/root/.local/share/sopa/",
-          "/root/.config/sopa/"}},
+         {true, "/usr/local/share/games/sopa/", "/usr/local/share/locale/", "/usr/local/share/icons/",
+          "/root/.local/share/sopa/", "/root/.config/sopa/"}},
         {"relative XDG variables are ignored",
          {"/usr/bin/", false, false, true, "/home/ana", "cfg", "datos"},
-         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/home/ana/.local/share/sopa/",
+         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/usr/share/icons/", "/home/ana/.local/share/sopa/",
           "/home/ana/.config/sopa/"}},
         {"the tools in bin/ and the game in games/ read the same data folder",
          {"/usr/games", false, false, true, "/home/ana", "", ""},
-         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/home/ana/.local/share/sopa/",
+         {true, "/usr/share/games/sopa/", "/usr/share/locale/", "/usr/share/icons/", "/home/ana/.local/share/sopa/",
           "/home/ana/.config/sopa/"}},
         {"installed where the player's data folder would be the shipped one: the player's files apart",
          {"/opt/x/bin", false, false, true, "/home/ana", "", "/opt/x/share/games"},
-         {true, "/opt/x/share/games/sopa/", "/opt/x/share/locale/", "/opt/x/share/games/sopa/propios/",
+         {true, "/opt/x/share/games/sopa/", "/opt/x/share/locale/", "/opt/x/share/icons/",
+          "/opt/x/share/games/sopa/propios/",
           "/home/ana/.config/sopa/"}},
         {"a folder with no container anywhere is taken as a portable copy",
          {"/tmp/prueba/", true, false, false, "/home/ana", "", ""},
-         {false, "/tmp/prueba/", "/tmp/prueba/locale/", "/tmp/prueba/", "/tmp/prueba/"}},
+         {false, "/tmp/prueba/", "/tmp/prueba/locale/", "/tmp/prueba/icons/", "/tmp/prueba/", "/tmp/prueba/"}},
     };
     for (const auto& c : casos) {
         const TCarpetas r = data::DecidirCarpetas(c.entorno);
         EXPECT_EQ(r.Instalada, c.esperadas.Instalada) << c.nombre;
         EXPECT_EQ(r.Datos, c.esperadas.Datos) << c.nombre;
         EXPECT_EQ(r.Catalogos, c.esperadas.Catalogos) << c.nombre;
+        EXPECT_EQ(r.Iconos, c.esperadas.Iconos) << c.nombre;
         EXPECT_EQ(r.Usuario, c.esperadas.Usuario) << c.nombre;
         EXPECT_EQ(r.Configuracion, c.esperadas.Configuracion) << c.nombre;
     }
@@ -124,6 +126,7 @@ TEST_F(RutasInstaladas, SettingsAndScoresGoToThePlayersFolders) {
     EXPECT_EQ(data::RutaRecords("NI\xD1OS"), Propios() + "NIÑOS." + data::Descifrado(data::Cifrado::ExtensionRecords));
     EXPECT_EQ(data::RutaDatos("zendra.chm"), Datos() + "zendra.chm");
     EXPECT_EQ(data::CarpetaCatalogos(), prefijo.Ruta("share/locale") + "/");
+    EXPECT_EQ(data::CarpetaIconos(), prefijo.Ruta("share/icons") + "/");
     // Asking for a path to write makes its folder, so the first save works.
     EXPECT_TRUE(std::filesystem::is_directory(casa.Ruta("config/sopa")));
     EXPECT_TRUE(std::filesystem::is_directory(casa.Ruta("datos/sopa")));

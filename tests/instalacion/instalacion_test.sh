@@ -20,7 +20,8 @@ cmake --install "$build" --prefix "$prefijo" >/dev/null
 for f in games/sopa bin/sopa-gen bin/sopa-res bin/sopa-hojas share/games/sopa/sopa.res \
     share/games/sopa/zendra.chm share/games/sopa/fondo.jpg share/games/sopa/Original.tsl \
     share/applications/io.github.sopa.Sopa.desktop share/metainfo/io.github.sopa.Sopa.metainfo.xml \
-    share/icons/hicolor/48x48/apps/io.github.sopa.Sopa.png share/man/man6/sopa.6.gz \
+    share/icons/hicolor/48x48/apps/io.github.sopa.Sopa.png \
+    share/icons/hicolor/scalable/apps/io.github.sopa.Sopa.svg share/man/man6/sopa.6.gz \
     share/man/man1/sopa-gen.1.gz share/man/man1/sopa-res.1.gz share/man/man1/sopa-hojas.1.gz \
     share/doc/sopa/copyright share/doc/sopa/changelog.gz; do
   [ -f "$prefijo/$f" ] || falla "not installed: $f"

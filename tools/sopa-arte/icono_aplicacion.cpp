@@ -3,10 +3,12 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSvgGenerator>
 #include <cmath>
 #include <stdexcept>
 
@@ -50,18 +52,26 @@ void Trazo(QPainter& p, QPointF desde, QPointF hasta, double grueso, QColor colo
     p.drawPath(forma.united(cuerpo).united(fin));
 }
 
+// Each letter as its outline, centred in its cell as drawText centres it:
+// the bitmaps and the SVG file then hold the same shapes.
 void Letras(QPainter& p, int n, const char* letras) {
     const double paso = 200.0 / n;
     QFont fuente(QStringLiteral("Liberation Sans"));
     fuente.setBold(true);
     fuente.setPixelSize(int(paso * 0.72));
-    p.setFont(fuente);
-    p.setPen(QColor(50, 38, 28));
+    const QFontMetricsF medidas(fuente);
+    QPainterPath contornos;
     for (int f = 0; f < n; ++f)
         for (int c = 0; c < n; ++c) {
-            const QRectF celda(26 + c * paso, 26 + f * paso, paso, paso);
-            p.drawText(celda, Qt::AlignCenter, QString(QChar::fromLatin1(letras[f * n + c])));
+            const QString letra(QChar::fromLatin1(letras[f * n + c]));
+            const QPointF centro(26 + (c + 0.5) * paso, 26 + (f + 0.5) * paso);
+            const QPointF base(centro.x() - medidas.horizontalAdvance(letra) / 2,
+                               centro.y() + (medidas.ascent() - medidas.descent()) / 2);
+            contornos.addText(base, fuente, letra);
         }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(50, 38, 28));
+    p.drawPath(contornos);
 }
 
 // Cells as dots where letters would not read.
@@ -74,19 +84,12 @@ void Puntos(QPainter& p, int n) {
             p.drawEllipse(QPointF(26 + (c + 0.5) * paso, 26 + (f + 0.5) * paso), paso * 0.16, paso * 0.16);
 }
 
-} // namespace
-
-QImage IconoAplicacion(int lado) {
-    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+// On the 256-unit square. Detailed: letters and a word along the top row
+// and one down the diagonal; otherwise dots and two bold strokes.
+void Dibujar(QPainter& p, bool detallado) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(lado / kUnidades, lado / kUnidades);
     Hoja(p);
-    if (lado >= 48) {
-        // "SOPA" along the top row, "LETRAS"-like filler below, one more word
-        // down the diagonal.
+    if (detallado) {
         const int n = 4;
         const double paso = 200.0 / n;
         auto centro = [&](int f, int c) { return QPointF(26 + (c + 0.5) * paso, 26 + (f + 0.5) * paso); };
@@ -101,7 +104,35 @@ QImage IconoAplicacion(int lado) {
         Trazo(p, centro(0, 0), centro(0, 2), paso * 0.8, QColor(220, 30, 30, 220));
         Trazo(p, centro(1, 0), centro(2, 1), paso * 0.8, QColor(30, 80, 220, 200));
     }
+}
+
+} // namespace
+
+QImage IconoAplicacion(int lado) {
+    QImage img(lado, lado, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.scale(lado / kUnidades, lado / kUnidades);
+    Dibujar(p, lado >= 48);
     return img;
+}
+
+QByteArray IconoAplicacionSvg() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    // 256 CSS pixels (at 96 per inch) for viewers that honour the size.
+    svg.setResolution(96);
+    svg.setSize(QSize(int(kUnidades), int(kUnidades)));
+    svg.setViewBox(QRectF(0, 0, kUnidades, kUnidades));
+    svg.setTitle(QStringLiteral("Sopa"));
+    svg.setDescription(QStringLiteral("A sheet of letters with two found words traced over it"));
+    QPainter p;
+    if (!p.begin(&svg)) throw std::runtime_error("no se pudo dibujar el icono SVG");
+    Dibujar(p, true);
+    p.end();
+    return bytes;
 }
 
 QByteArray ImagenPng(const QImage& imagen) {

@@ -4,7 +4,8 @@
 //   sopa-arte OUTDIR
 // writes OUTDIR/manifest.txt ("KEY=FILE" per line), one file per entry, the
 // default background picture of a topic set, and the application icon at
-// every size the desktop uses (OUTDIR/iconos/NxN/apps/ID.png).
+// every size the desktop uses (OUTDIR/iconos/NxN/apps/ID.png) and scalable
+// (OUTDIR/iconos/scalable/apps/ID.svg).
 #include <QGuiApplication>
 #include <QDir>
 #include <QSaveFile>
@@ -109,6 +110,9 @@ int main(int argc, char** argv) {
             Guardar(carpeta.filePath(tema + QStringLiteral("/" SOPA_APP_ID ".png")),
                     arte::ImagenPng(arte::IconoAplicacion(lado)));
         }
+        if (!carpeta.mkpath(QStringLiteral("iconos/scalable/apps")))
+            throw std::runtime_error("no se pudo crear iconos/scalable/apps");
+        Guardar(carpeta.filePath(QStringLiteral("iconos/scalable/apps/" SOPA_APP_ID ".svg")), arte::IconoAplicacionSvg());
         Guardar(carpeta.filePath("manifest.txt"), manifiesto);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sopa-arte: %s\n", e.what());
