@@ -119,7 +119,13 @@ public:
 
     // Some of the listed words found with the mouse, a few seconds of play.
     void Ronda() {
-        for (int i = 0; i < 20; ++i) Cuadro(); // the puzzle's letters fly in
+        // The bonus game's picture breaks up, the puzzle's letters fly in.
+        for (int i = 0; i < 400 && s_.Animando(); ++i) {
+            ahora_ += kCuadro;
+            s_.PasoAnimacion();
+        }
+        if (s_.Animando() || !s_.Ronda().Sopa()) Fallar("the round did not start after the bonus game");
+        Cuadro();
         const core::TPalabras& palabras = s_.Ronda().Sopa()->Palabras();
         for (std::size_t i = 0; i < palabras.size() && i < 4; ++i) {
             const core::TPalab& p = *palabras[i].Palab;
