@@ -20,6 +20,7 @@
 #include "data/textos.h"
 #include "data/traduccion.h"
 #include "dialogs/temarios.h"
+#include "tests/support/guion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -47,39 +47,6 @@ constexpr std::uint32_t kCuadro = 55;
     std::_Exit(1);
 }
 
-// Runs an action on the modal window of type T once it is the active one,
-// from inside its event loop.
-template <class T>
-class AlAbrirse {
-public:
-    AlAbrirse(const char* nombre, std::function<void(T&)> accion) : nombre_(nombre), accion_(std::move(accion)) {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Intentar(); });
-        timer_.start();
-    }
-    AlAbrirse(const AlAbrirse&) = delete;
-    AlAbrirse& operator=(const AlAbrirse&) = delete;
-
-    // After the input that should have opened it.
-    void Comprobar() const {
-        if (!hecho_) throw std::runtime_error(std::string(nombre_) + " did not open");
-    }
-
-private:
-    void Intentar() {
-        auto* ventana = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!ventana || !ventana->isVisible()) return;
-        timer_.stop();
-        hecho_ = true;
-        accion_(*ventana);
-    }
-
-    const char* nombre_;
-    std::function<void(T&)> accion_;
-    QTimer timer_;
-    bool hecho_ = false;
-};
-
 class Capturas {
 public:
     Capturas(app::TfmPrincipal& w, std::uint32_t& ahora, const QDir& salida)
@@ -92,29 +59,31 @@ public:
     }
 
     void Temarios() {
-        AlAbrirse<dialogs::TfTemario> temarios("the topic-set manager", [this](dialogs::TfTemario& d) {
+        Guion guion;
+        guion.En<dialogs::TfTemario>([this](dialogs::TfTemario& d) {
             Guardar(QStringLiteral("temarios.png"), Encima(d));
             Pulsar(d, "ColorBtn5"); // "Cancelar"
         });
         QTest::keyClick(&w_, Qt::Key_F9);
-        temarios.Comprobar();
+        if (!guion.Completo()) Fallar("the topic-set manager did not open");
     }
 
     // F5 opens the round's first bonus game: a few moves, the picture, and
     // out again through its leave question.
     void Subjuego() {
-        AlAbrirse<components::TMsgForm> salir("the leave question", [](components::TMsgForm& caja) { Pulsar(caja, "Si"); });
-        AlAbrirse<bonus::TfmSubjuego> juego("a bonus game", [this](bonus::TfmSubjuego& v) {
-            // The frame shown, moved to the second letter, the letter picked up.
-            for (Qt::Key tecla : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}) QTest::keyClick(&v, tecla);
-            Guardar(QStringLiteral("subjuego.png"), Encima(v));
-            // Esc puts the letter back; the next asks to leave.
-            QTest::keyClick(&v, Qt::Key_Escape);
-            QTest::keyClick(&v, Qt::Key_Escape);
-        });
+        Guion guion;
+        guion
+            .En<bonus::TfmSubjuego>([this](bonus::TfmSubjuego& v) {
+                // The frame shown, moved to the second letter, the letter picked up.
+                for (Qt::Key tecla : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Return}) QTest::keyClick(&v, tecla);
+                Guardar(QStringLiteral("subjuego.png"), Encima(v));
+                // Esc puts the letter back; the next asks to leave.
+                QTest::keyClick(&v, Qt::Key_Escape);
+                QTest::keyClick(&v, Qt::Key_Escape);
+            })
+            .En<components::TMsgForm>([](components::TMsgForm& caja) { Pulsar(caja, "Si"); });
         QTest::keyClick(&w_, Qt::Key_F5);
-        juego.Comprobar();
-        salir.Comprobar();
+        if (!guion.Completo()) Fallar("a bonus game and its leave question did not open");
     }
 
     // Some of the listed words found with the mouse, a few seconds of play.
