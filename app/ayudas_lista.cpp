@@ -29,15 +29,20 @@ bool TextoDesborda(const QString& texto, const QFont& fuenteLista, int anchoCeld
     return QFontMetrics(fuenteLista).horizontalAdvance(texto) > anchoCelda - kHolguraCelda;
 }
 
+QRect ZonaTextoCompleto(const QRect& celda, const QString& texto, const QFont& fuenteLista) {
+    const QFontMetrics metricas(fuenteLista);
+    const int ancho = metricas.horizontalAdvance(texto);
+    return QRect(celda.x() + celda.width() - ancho, celda.y(), ancho, metricas.height());
+}
+
 void DibujarTextoCompleto(QPainter& canvas, const QRect& celda, const QString& texto,
                           const QFont& fuenteLista) {
     canvas.save();
     canvas.setFont(fuenteLista);
     const QFontMetrics metricas = canvas.fontMetrics();
-    const int ancho = metricas.horizontalAdvance(texto);
-    const QRect fondo(celda.x() + celda.width() - ancho, celda.y(), ancho, metricas.height());
+    const QRect fondo = ZonaTextoCompleto(celda, texto, fuenteLista);
     canvas.fillRect(fondo, Qt::black);
-    canvas.setClipRect(fondo); // no glyph overhang past the cell's edge
+    canvas.setClipRect(fondo, Qt::IntersectClip); // no glyph overhang past the cell's edge
     canvas.setPen(QColor(255, 255, 0));
     canvas.drawText(fondo.x(), fondo.y() + metricas.ascent(), texto);
     canvas.restore();

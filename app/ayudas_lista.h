@@ -42,6 +42,8 @@ inline constexpr int kHolguraCelda = 12;
 // less 12 pixels, so that hovering it shows the whole text.
 bool TextoDesborda(const QString& texto, const QFont& fuenteLista, int anchoCelda);
 
+// Where DibujarTextoCompleto draws.
+QRect ZonaTextoCompleto(const QRect& celda, const QString& texto, const QFont& fuenteLista);
 // The full text of a hovered entry, yellow on black, its right edge on the
 // cell's right edge and its top on the cell's top, running left over the cell.
 void DibujarTextoCompleto(QPainter& canvas, const QRect& celda, const QString& texto,

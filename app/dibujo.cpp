@@ -100,29 +100,29 @@ void TfmPrincipal::Pintar(QPainter& pantalla) {
         // picture.
         const bool sinTablero = animacion_ && animacion_->SinTablero;
         if (!sinTablero && jgSopa->Estado() == components::tejJugar) DibujarFondo(BackBuffer);
-    } else if (!(Animando() && jgSopa->Estado() != components::tejPausa) && Iconos.size() == kCantidadIconos) {
-        // An animation has the whole window, without the buttons.
+    } else if (Animando() ? jgSopa->Estado() == components::tejPausa : jgSopa->Estado() != components::tejJugar) {
+        // An animation has the whole window, without the buttons, and the
+        // play frame draws its own.
         QPainter p(&BackBuffer);
-        auto icono = [&](int i, const QWidget* boton) { Iconos[i]->DrawAt(p, boton->x(), boton->y()); };
-        if (jgSopa->Estado() != components::tejPausa) icono(kIconoNueva, pgCmd1);
-        if (!pgCmd2->isHidden()) icono(kIconoOpciones, pgCmd2);
-        if (!pgCmd3->isHidden()) icono(kIconoPausa, pgCmd3);
-        if (!pgcmd5->isHidden()) icono(kIconoImprimir, pgcmd5);
-        if (!pgCmd4->isHidden()) icono(kIconoAyuda, pgCmd4);
+        DibujarBotones(p);
     }
     pantalla.drawImage(0, 0, BackBuffer);
 }
 
 void TfmPrincipal::DibujarFondo(QImage& destino) {
-    const auto& o = ronda_.Opciones();
     QPainter p(&destino);
+    PintarFondo(p, components::LogicalRect(destino));
+}
+
+void TfmPrincipal::PintarFondo(QPainter& p, const QRect& area) const {
+    const auto& o = ronda_.Opciones();
     if (o.Plano) {
-        p.fillRect(components::LogicalRect(destino), components::ToQColor(o.ColorFondo));
+        p.fillRect(area, components::ToQColor(o.ColorFondo));
     } else if (FondoUsuario) {
-        components::TileDraw(p, components::LogicalRect(destino), *FondoUsuario, o.Animar ? Cuadro : 0, 0);
+        components::TileDraw(p, area, *FondoUsuario, o.Animar ? Cuadro : 0, 0);
     } else if (FondoActual) {
         const int d = o.Animar ? Cuadro : 0;
-        components::TileDraw(p, components::LogicalRect(destino), *FondoActual, d, d);
+        components::TileDraw(p, area, *FondoActual, d, d);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace app {
@@ -61,21 +62,47 @@ void TfmPrincipal::DibujarCamino(QPainter& canvas, const core::TPalab& palabra, 
 }
 
 void TfmPrincipal::DibujarJuego() {
+    piezas_.Cambios(PiezasJuego());
+    ComponerJuego(QRegion());
+    claveCuadro_ = BackBuffer.cacheKey();
+    zonaCuadro_ = rect();
+}
+
+void TfmPrincipal::ActualizarJuego() {
+    if (jgSopa->Estado() != components::tejJugar || Animando() || PinturaEstatica || !ronda_.Sopa()) return;
+    // Something else drew in the back buffer since the last play frame.
+    if (BackBuffer.cacheKey() != claveCuadro_) {
+        DibujarJuego();
+        update();
+        return;
+    }
+    const QRegion cambios = piezas_.Cambios(PiezasJuego());
+    zonaCuadro_ = cambios.isEmpty() ? QRegion() : ConEfectos(cambios) & rect();
+    if (zonaCuadro_.isEmpty()) return;
+    ComponerJuego(zonaCuadro_);
+    claveCuadro_ = BackBuffer.cacheKey();
+    update(zonaCuadro_);
+}
+
+void TfmPrincipal::ComponerJuego(const QRegion& zona) {
     const core::TSopa* sopa = ronda_.Sopa();
     if (!sopa) return;
     const auto& o = ronda_.Opciones();
     const QRect tablero = pg->geometry();
     const bool terminada = ronda_.Terminada();
     const bool revelar = ronda_.Revelar();
-    const std::int32_t tiempo = ronda_.Tiempo();
+    // An empty zone is the whole frame; otherwise nothing outside it is touched.
+    const auto recortar = [&zona](QPainter& p) {
+        if (!zona.isEmpty()) p.setClipRegion(zona);
+    };
 
-    // 1. Background.
-    DibujarFondo(BackBuffer);
     {
         QPainter p(&BackBuffer);
+        recortar(p);
+        // 1. Background.
+        PintarFondo(p, rect());
         // 2. The hidden word, once it may be shown.
-        if (o.OcultarPal && sopa->OcultaPalab && (terminada || revelar || ModoDesarrollo || sopa->OcultaEncontrada))
-            DibujarCamino(p, *sopa->OcultaPalab, QColor(255, 255, 0));
+        if (OcultaALaVista()) DibujarCamino(p, *sopa->OcultaPalab, QColor(255, 255, 0));
         // 3. Listed words: struck and traced when found, traced when revealed.
         const auto& palabras = sopa->Palabras();
         for (int i = static_cast<int>(palabras.size()) - 1; i >= 0; --i) {
@@ -107,15 +134,23 @@ void TfmPrincipal::DibujarJuego() {
         }
     }
     // 6. Highlights: the hover cell, the press cell, the cells of a list hint.
-    if (CeldaEncima < core::kLimiteCelda)
-        Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(CeldaEncima)), 1, ronda_.Seleccionando());
-    if (ronda_.Seleccionando())
-        Gamma.Bevel(BackBuffer, pg->CellBounds(static_cast<std::uint16_t>(ronda_.InicioSeleccion())), 1, true);
-    DibujarPista(BackBuffer, Gamma, ronda_.CeldasPista(),
-                 [this](int c) { return pg->CellBounds(static_cast<std::uint16_t>(c)); });
-    QRect caja;
+    // They change the pixels under them, not the painter's: the zone holds
+    // each one whole or not at all (ConEfectos), and only those in it are
+    // drawn again.
+    const auto enZona = [&zona](const QRect& r) { return zona.isEmpty() || zona.intersects(r); };
+    const auto celda = [this](int c) { return pg->CellBounds(static_cast<std::uint16_t>(c)); };
+    if (CeldaEncima < core::kLimiteCelda && enZona(celda(CeldaEncima)))
+        Gamma.Bevel(BackBuffer, celda(CeldaEncima), 1, ronda_.Seleccionando());
+    if (ronda_.Seleccionando() && enZona(celda(ronda_.InicioSeleccion())))
+        Gamma.Bevel(BackBuffer, celda(ronda_.InicioSeleccion()), 1, true);
+    std::vector<int> pista;
+    for (int c : ronda_.CeldasPista())
+        if (enZona(celda(c))) pista.push_back(c);
+    DibujarPista(BackBuffer, Gamma, pista, celda);
+    const QRect caja = terminada && jgSopa->Editando() ? CajaNombre(tablero) : QRect();
     {
         QPainter p(&BackBuffer);
+        recortar(p);
         DibujarCursores(p);
         // 7. Difficulty marks, right to left.
         for (int k = 0; k <= sopa->Modo; ++k) Iconos[kIconoMarca]->DrawAt(p, width() - kMargenMarcas - kPasoMarca * k, 8);
@@ -123,33 +158,25 @@ void TfmPrincipal::DibujarJuego() {
         if (!Animacion.Done) {
             p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
             p.setPen(Qt::black);
-            Animacion.FontName = DeAnsi(o.FontElem);
-            Animacion.Draw(p);
-        } else {
-            Animacion.Clear();
+            Animacion.Paint(p);
         }
         // 9. End of round: the score, blinking once the count is over, and the
         // result.
-        if (terminada) {
-            if (tiempo > 0 || !(Cuadro & 16)) {
-                p.setFont(FuentePuntos(QStringLiteral("Arial"), 35));
-                const QString puntos = QString::number(ronda_.Puntos());
-                for (int k = 0; k <= 6; ++k) {
-                    p.setPen(QColor(42 * k, 0, 0));
-                    components::TextCentered(p, tablero.translated(-k, -k), puntos);
-                }
-            }
-            if (jgSopa->Editando()) {
-                caja = CajaNombre(tablero);
-            } else if (tiempo < 0 && Resultado && !(Cuadro & 16)) {
-                Resultado->DrawAt(p, XResultado(tablero), (tablero.height() - 100) / 4);
+        if (PuntosALaVista()) {
+            p.setFont(FuentePuntos(QStringLiteral("Arial"), 35));
+            const QString puntos = QString::number(ronda_.Puntos());
+            for (int k = 0; k <= 6; ++k) {
+                p.setPen(QColor(42 * k, 0, 0));
+                components::TextCentered(p, tablero.translated(-k, -k), puntos);
             }
         }
+        if (ResultadoALaVista()) Resultado->DrawAt(p, XResultado(tablero), (tablero.height() - 100) / 4);
     }
-    if (!caja.isNull()) {
+    if (!caja.isNull() && enZona(caja)) {
         // The name being typed, in a yellow-tinted box below the score.
         Gamma.Tint(BackBuffer, caja, components::clYellow);
         QPainter p(&BackBuffer);
+        recortar(p);
         // A long name makes the text smaller, never a third line.
         const QString titulo = components::TextoQt(_("Escriba su nombre"));
         const QString nombre = NombreEscrito();
@@ -176,16 +203,172 @@ void TfmPrincipal::DibujarJuego() {
             p.setPen(paleta.color(QPalette::Active, QPalette::HighlightedText));
             p.drawText(marca, Qt::AlignLeft | Qt::AlignVCenter, nombreSolo);
         }
-        if (Resultado) Resultado->DrawAt(p, XResultado(tablero), tablero.top() + (tablero.height() - 80) / 4);
+        if (Resultado) Resultado->DrawAt(p, XResultado(tablero), ArribaResultadoConNombre(tablero));
     }
     QPainter p(&BackBuffer);
+    recortar(p);
     // 10. The gauge, blinking in the last seconds (the tick plays their ticks).
-    if (o.UsaTmp) {
-        const bool visible = ronda_.AvisoDeTiempo() ? Cuadro % 8 < 5 : tiempo > core::kSegundosDeAviso || ronda_.Contando();
-        if (visible) p.drawImage(tablero.right() + 1 + 8, gauge->y(), TiraGauge);
-    }
+    if (GaugeALaVista()) p.drawImage(tablero.right() + 1 + 8, gauge->y(), TiraGauge);
     // 11. The full text of a hovered entry too long for its cell.
     DibujarFilaEncima(p);
+    // 12. The command buttons, while no animation has the window.
+    if (!Animando()) DibujarBotones(p);
+}
+
+bool TfmPrincipal::OcultaALaVista() const {
+    const core::TSopa* sopa = ronda_.Sopa();
+    return ronda_.Opciones().OcultarPal && sopa && sopa->OcultaPalab &&
+           (ronda_.Terminada() || ronda_.Revelar() || ModoDesarrollo || sopa->OcultaEncontrada);
+}
+
+bool TfmPrincipal::PuntosALaVista() const {
+    return ronda_.Terminada() && (ronda_.Tiempo() > 0 || !(Cuadro & 16));
+}
+
+bool TfmPrincipal::ResultadoALaVista() const {
+    return ronda_.Terminada() && !jgSopa->Editando() && ronda_.Tiempo() < 0 && Resultado && !(Cuadro & 16);
+}
+
+bool TfmPrincipal::GaugeALaVista() const {
+    if (!ronda_.Opciones().UsaTmp) return false;
+    return ronda_.AvisoDeTiempo() ? Cuadro % 8 < 5 : ronda_.Tiempo() > core::kSegundosDeAviso || ronda_.Contando();
+}
+
+int TfmPrincipal::ArribaResultadoConNombre(const QRect& tablero) const {
+    return tablero.top() + (tablero.height() - 80) / 4;
+}
+
+std::vector<TPieza> TfmPrincipal::PiezasJuego() const {
+    const core::TSopa& sopa = *ronda_.Sopa();
+    const auto& o = ronda_.Opciones();
+    const QRect tablero = pg->geometry();
+    const auto celda = [this](int c) { return QRegion(pg->CellBounds(static_cast<std::uint16_t>(c))); };
+    std::vector<TPieza> piezas;
+
+    // The background and everything drawn once per round event: the paths,
+    // the letters, the list, the marks. A scrolling background moves it
+    // every tick.
+    TPieza base{QRegion(rect()),
+                {width(), height(), qRound(BackBuffer.devicePixelRatio() * 100), CapaFija.cacheKey(),
+                 o.Animar && !o.Plano ? Cuadro : -1, reinterpret_cast<std::intptr_t>(FondoActual),
+                 FondoUsuario ? FondoUsuario->cacheKey() : 0, o.Plano, static_cast<std::int64_t>(o.ColorFondo),
+                 OcultaALaVista(), ronda_.Revelar(), ModoDesarrollo, sopa.Modo}};
+    for (const core::TEntrada& e : sopa.Palabras()) base.Clave.push_back(e.Palab && e.Palab->Encontrada);
+    piezas.push_back(std::move(base));
+
+    piezas.push_back({QRegion(mensa->geometry()), {PosicionEstado, TiraEstado.cacheKey()}});
+
+    TPieza encima;
+    if (CeldaEncima < core::kLimiteCelda) encima = {celda(CeldaEncima), {CeldaEncima, ronda_.Seleccionando()}};
+    piezas.push_back(std::move(encima));
+    TPieza inicio;
+    if (ronda_.Seleccionando()) inicio = {celda(ronda_.InicioSeleccion()), {ronda_.InicioSeleccion()}};
+    piezas.push_back(std::move(inicio));
+    TPieza pista;
+    for (int c : ronda_.CeldasPista()) {
+        pista.Zona += celda(c);
+        pista.Clave.push_back(c);
+    }
+    piezas.push_back(std::move(pista));
+
+    TPieza cursores;
+    if (TecladoVisible) {
+        cursores.Clave = {ListaConFoco, FilaTeclado, CursorTablero, ronda_.Seleccionando(), ronda_.InicioSeleccion()};
+        if (ronda_.Seleccionando() && CursorTablero < core::kLimiteCelda)
+            cursores.Zona += pg->CellBounds(static_cast<std::uint16_t>(ronda_.InicioSeleccion()))
+                                 .united(pg->CellBounds(static_cast<std::uint16_t>(CursorTablero)));
+        if (ListaConFoco && EntradaLista(FilaTeclado))
+            cursores.Zona += pg2->CellBounds(static_cast<std::uint16_t>(FilaTeclado));
+        else if (!ListaConFoco && CursorTablero < core::kLimiteCelda)
+            cursores.Zona += celda(CursorTablero);
+    }
+    piezas.push_back(std::move(cursores));
+
+    TPieza vuelo;
+    if (!Animacion.Done) {
+        vuelo.Zona = Animacion.Zone(FuenteCelda(o.FontElem, AlturaTablero(), true));
+        vuelo.Clave = {Animacion.Count()};
+    }
+    piezas.push_back(std::move(vuelo));
+
+    TPieza fin;
+    if (ronda_.Terminada()) {
+        fin.Clave = {ronda_.Puntos(), PuntosALaVista(), ResultadoALaVista(), jgSopa->Editando(),
+                     jgSopa->TextoSeleccionado(), static_cast<std::int64_t>(std::hash<std::string>{}(jgSopa->Texto)),
+                     reinterpret_cast<std::intptr_t>(Resultado.get())};
+        if (PuntosALaVista()) {
+            // Seven passes of the score, each a pixel up and left of the last.
+            const QFontMetrics m(FuentePuntos(QStringLiteral("Arial"), 35));
+            const int ancho = m.horizontalAdvance(QString::number(ronda_.Puntos()));
+            const QRect texto(tablero.left() + (tablero.width() - ancho) / 2, tablero.top() + (tablero.height() - m.height()) / 2,
+                              ancho, m.height());
+            fin.Zona += texto.adjusted(-6 - 4, -6 - 4, 4, 4);
+        }
+        if (ResultadoALaVista())
+            fin.Zona += QRect(XResultado(tablero), (tablero.height() - 100) / 4, Resultado->Width(), Resultado->Height());
+        if (jgSopa->Editando()) {
+            fin.Zona += CajaNombre(tablero);
+            if (Resultado)
+                fin.Zona += QRect(XResultado(tablero), ArribaResultadoConNombre(tablero), Resultado->Width(),
+                                  Resultado->Height());
+        }
+    }
+    piezas.push_back(std::move(fin));
+
+    TPieza medidor;
+    if (o.UsaTmp) {
+        medidor.Zona = QRect(QPoint(tablero.right() + 1 + 8, gauge->y()), components::LogicalRect(TiraGauge).size());
+        medidor.Clave = {GaugeALaVista(), TiraGauge.cacheKey()};
+    }
+    piezas.push_back(std::move(medidor));
+
+    TPieza fila;
+    if (EntradaLista(FilaEncima)) {
+        fila.Zona = ZonaTextoCompleto(pg2->CellBounds(static_cast<std::uint16_t>(FilaEncima)), TextoLista(FilaEncima),
+                                      FuenteLista());
+        fila.Clave = {FilaEncima};
+    }
+    piezas.push_back(std::move(fila));
+
+    TPieza botones;
+    if (!Animando()) {
+        for (const components::TPaintGrid* boton : {pgCmd1, pgCmd2, pgCmd3, pgCmd4, pgcmd5}) {
+            botones.Clave.push_back(boton->isHidden());
+            if (!boton->isHidden()) botones.Zona += boton->geometry();
+        }
+    }
+    piezas.push_back(std::move(botones));
+    return piezas;
+}
+
+QRegion TfmPrincipal::ConEfectos(QRegion zona) const {
+    // A bevel or a tint reads the pixels under it: one redrawn in part would
+    // be applied twice over the rest.
+    std::vector<QRect> efectos;
+    if (CeldaEncima < core::kLimiteCelda) efectos.push_back(pg->CellBounds(static_cast<std::uint16_t>(CeldaEncima)));
+    if (ronda_.Seleccionando()) efectos.push_back(pg->CellBounds(static_cast<std::uint16_t>(ronda_.InicioSeleccion())));
+    for (int c : ronda_.CeldasPista()) efectos.push_back(pg->CellBounds(static_cast<std::uint16_t>(c)));
+    if (ronda_.Terminada() && jgSopa->Editando()) efectos.push_back(CajaNombre(pg->geometry()));
+    // A grown zone may reach one more of them; they are few.
+    for (bool crecio = true; crecio;) {
+        crecio = false;
+        for (const QRect& r : efectos)
+            if (zona.intersects(r) && !(QRegion(r) - zona).isEmpty()) {
+                zona += r;
+                crecio = true;
+            }
+    }
+    return zona;
+}
+
+void TfmPrincipal::DibujarBotones(QPainter& p) const {
+    if (Iconos.size() != kCantidadIconos) return;
+    auto icono = [&](int i, const QWidget* boton) { Iconos[i]->DrawAt(p, boton->x(), boton->y()); };
+    if (jgSopa->Estado() != components::tejPausa) icono(kIconoNueva, pgCmd1);
+    if (!pgCmd2->isHidden()) icono(kIconoOpciones, pgCmd2);
+    if (!pgCmd3->isHidden()) icono(kIconoPausa, pgCmd3);
+    if (!pgcmd5->isHidden()) icono(kIconoImprimir, pgcmd5);
+    if (!pgCmd4->isHidden()) icono(kIconoAyuda, pgCmd4);
 }
 
 // The status line crosses from right to left, 3 pixels a tick.
@@ -298,6 +481,7 @@ void TfmPrincipal::VolarPalabra(int indice) {
     const core::TEntrada& entrada = ronda_.Sopa()->Palabras()[static_cast<std::size_t>(indice)];
     if (!entrada.Palab) return;
     const QString texto = DeAnsi(entrada.Texto);
+    Animacion.FontName = DeAnsi(o.FontElem);
     QImage lienzo(1, 1, components::kDefaultFormat);
     QPainter p(&lienzo);
     p.setFont(FuenteLista());

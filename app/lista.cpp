@@ -62,7 +62,7 @@ void TfmPrincipal::AjustarFuenteLista() {
     pixelesLista_ = MayorTamanoQueCabe(maximo, minimo, cabe);
 }
 
-void TfmPrincipal::DibujarFilaEncima(QPainter& canvas) {
+void TfmPrincipal::DibujarFilaEncima(QPainter& canvas) const {
     if (!EntradaLista(FilaEncima)) return;
     DibujarTextoCompleto(canvas, pg2->CellBounds(static_cast<std::uint16_t>(FilaEncima)), TextoLista(FilaEncima),
                          FuenteLista());

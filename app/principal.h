@@ -32,6 +32,7 @@
 
 #include "app/atraccion.h"
 #include "app/gauge.h"
+#include "app/piezas.h"
 #include "bonus/marco/contexto.h"
 #include "components/animletras.h"
 #include "components/graficos.h"
@@ -214,7 +215,7 @@ private:
     bool TeclaDeRonda(components::TCodigoTecla tecla);
     bool TeclaDeLista(components::TCodigoTecla tecla);
     void TeclaArribaDeRonda(components::TCodigoTecla tecla);
-    void DibujarCursores(QPainter& canvas);
+    void DibujarCursores(QPainter& canvas) const;
     // ---- lista.cpp
     // Entry i of the list, or nullptr when cell i holds none.
     const core::TEntrada* EntradaLista(int i) const;
@@ -222,7 +223,7 @@ private:
     // The list's font, chosen for the current puzzle and layout.
     QFont FuenteLista() const;
     void AjustarFuenteLista();
-    void DibujarFilaEncima(QPainter& canvas);
+    void DibujarFilaEncima(QPainter& canvas) const;
     void MovimientoLista(int i);
     void PresionLista(int i, Qt::MouseButton boton, bool doble);
     void CrearMenuLista();
@@ -230,6 +231,8 @@ private:
     void Maquetar();
     void Pintar(QPainter& pantalla);
     void DibujarFondo(QImage& destino);
+    // The background over area, scrolled as the frame counter says.
+    void PintarFondo(QPainter& p, const QRect& area) const;
     void CargarFondo();
     void DibujarCapaFija(bool rotacion);
     void DibujarGauge();
@@ -243,7 +246,23 @@ private:
     // Where the layout puts the word list's left edge: right of the gauge.
     int IzquierdaLista() const;
     // ---- dibujo_juego.cpp
+    // The whole play frame anew, into the back buffer.
     void DibujarJuego();
+    // Only what changed since the play frame on screen, then painted: the
+    // tick's frame, and the answer to the player's input.
+    void ActualizarJuego();
+    // The play frame within zona (all of it when zona is empty).
+    void ComponerJuego(const QRegion& zona);
+    // The pieces of the play frame as the round now stands (see piezas.h).
+    std::vector<TPieza> PiezasJuego() const;
+    // zona grown to hold whole every highlight it touches.
+    QRegion ConEfectos(QRegion zona) const;
+    bool OcultaALaVista() const;
+    bool PuntosALaVista() const;
+    bool ResultadoALaVista() const;
+    bool GaugeALaVista() const;
+    int ArribaResultadoConNombre(const QRect& tablero) const;
+    void DibujarBotones(QPainter& p) const;
     void AvanzarEstado();
     void DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color);
     QString NombreEscrito() const;
@@ -395,6 +414,11 @@ private:
     int PosicionEstado = 0;           // status-line scroll position
     bool PinturaEstatica = false;     // a dialog or bonus game is open
     components::TAnimLetras Animacion; // letters in flight during play
+    // The pieces of the play frame on screen, and the back buffer's key as
+    // that frame left it: another key means something else drew there.
+    TPiezasCuadro piezas_;
+    qint64 claveCuadro_ = 0;
+    QRegion zonaCuadro_; // what the last play frame drew
     std::unique_ptr<TPantallas> Pantallas; // title, high-score and pause screens
     std::unique_ptr<components::TMultiBitmap> Resultado; // the result message
     std::vector<int> AnchosLista;        // text width of each list entry

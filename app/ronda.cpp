@@ -143,7 +143,11 @@ void TfmPrincipal::OnBucle() {
         if (ronda_.AvisoDeTiempo() && Cuadro % 8 == 0)
             Sonar(data::kSonidoClic, platform::kSndAsync | platform::kSndNoStop);
         AvanzarEstado();
-        DibujarJuego();
+        // The letters in flight move a step a tick; the tick after they have
+        // all been shown landed, they are gone.
+        Animacion.Step();
+        if (Animacion.Done) Animacion.Clear();
+        ActualizarJuego();
         break;
     default: break;
     }
@@ -154,7 +158,8 @@ void TfmPrincipal::OnBucle() {
                                          static_cast<int>(cronometro_.Medir(false)), ronda_.Tiempo(),
                                          ronda_.Puntos(), oculta.c_str()));
     }
-    update();
+    // The play frame painted what it changed.
+    if (jgSopa->Estado() != components::tejJugar) update();
 }
 
 void TfmPrincipal::PalabraEncontrada(int indice, bool premio) {

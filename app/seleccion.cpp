@@ -13,11 +13,7 @@ void TfmPrincipal::PresionCelda(std::uint16_t celda) {
     // A finished round keeps its board on screen, but it no longer plays.
     if (!RondaJugable()) return;
     ronda_.Presionar(celda);
-    if (CeldaEncima < core::kLimiteCelda) {
-        const QRect r = pg->CellBounds(static_cast<std::uint16_t>(CeldaEncima));
-        Gamma.Bevel(BackBuffer, r, 1, true);
-        repaint(r);
-    }
+    ActualizarJuego();
     Sonar(data::kSonidoClic);
 }
 
@@ -26,11 +22,8 @@ void TfmPrincipal::MovimientoCelda(std::uint16_t celda) {
     ronda_.Pista(0); // any move over the board ends the list hint
     if (celda == CeldaEncima) return;
     CeldaEncima = celda;
-    const QRect r = pg->CellBounds(celda);
-    const bool arrastrando = ronda_.Seleccionando();
-    Gamma.Bevel(BackBuffer, r, 1, arrastrando);
-    repaint(r);
-    if (arrastrando) Sonar(data::kSonidoClic);
+    ActualizarJuego();
+    if (ronda_.Seleccionando()) Sonar(data::kSonidoClic);
 }
 
 void TfmPrincipal::LiberacionCelda(std::uint16_t celda) {

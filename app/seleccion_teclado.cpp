@@ -93,7 +93,7 @@ void TfmPrincipal::TeclaArribaDeRonda(TCodigoTecla tecla) {
     if (ListaConFoco && tecla == VK_SPACE) ronda_.Pista(0);
 }
 
-void TfmPrincipal::DibujarCursores(QPainter& canvas) {
+void TfmPrincipal::DibujarCursores(QPainter& canvas) const {
     if (!TecladoVisible || !ronda_.Sopa()) return;
     // The selection under way, from its first letter to the cursor.
     if (ronda_.Seleccionando() && CursorTablero < core::kLimiteCelda) {

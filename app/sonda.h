@@ -98,6 +98,8 @@ public:
     const QImage& TiraGauge() const { return w_.TiraGauge; }
     const QImage& TiraEstado() const { return w_.TiraEstado; }
     std::uint16_t Cuadro() const { return w_.Cuadro; }
+    // What the last play frame drew: all of the window, or what changed.
+    const QRegion& ZonaCuadro() const { return w_.zonaCuadro_; }
     bool PinturaEstatica() const { return w_.PinturaEstatica; }
     const components::TAnimLetras& Animacion() const { return w_.Animacion; }
     const TPantallas& Pantallas() const { return *w_.Pantallas; }

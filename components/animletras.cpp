@@ -37,14 +37,15 @@ int LetterOffsets(QPainter& canvas, const QString& text, std::vector<int>& offse
     return offsets.back();
 }
 
+QPoint TAnimLetra::Position() const { return Steps > 0 ? Target - Steps * Velocity : Target; }
+
+int TAnimLetra::Size() const {
+    return Steps > 0 ? std::clamp(FinalSize - Steps * SizeStep, kMinSize, kMaxSize) : FinalSize;
+}
+
 void TAnimLetra::Paint(QPainter& canvas, const QColor& contorno) const {
-    QPoint posicion = Target;
-    int size = FinalSize;
-    if (Steps > 0) {
-        posicion = Target - Steps * Velocity;
-        size = std::clamp(FinalSize - Steps * SizeStep, kMinSize, kMaxSize);
-    }
-    SetFontSize(canvas, size);
+    const QPoint posicion = Position();
+    SetFontSize(canvas, Size());
     // The position is the text's top-left corner, not its baseline.
     const QPoint base(posicion.x(), posicion.y() + canvas.fontMetrics().ascent());
     if (contorno.isValid()) {
@@ -59,10 +60,22 @@ void TAnimLetra::Paint(QPainter& canvas, const QColor& contorno) const {
 
 void TAnimLetra::Draw(QPainter& canvas, const QColor& contorno) {
     Paint(canvas, contorno);
+    Step();
+}
+
+void TAnimLetra::Step() {
     if (Steps > 0)
         --Steps;
     else
         Done = true;
+}
+
+QRect TAnimLetra::Bounds(QFont font) const {
+    font.setPixelSize(std::max(1, MulDiv(Size(), 96, 72)));
+    const QFontMetrics metrics(font);
+    const QPoint posicion = Position();
+    // The edge of a contorno, and a pixel of antialiasing, on every side.
+    return metrics.boundingRect(Letter).translated(posicion.x(), posicion.y() + metrics.ascent()).adjusted(-2, -2, 2, 2);
 }
 
 void TAnimLetra::CenterIn(const QFontMetrics& metrics, const QRect& rect) {
@@ -147,11 +160,26 @@ template <typename F> void TAnimLetras::Recorrer(QPainter& canvas, F&& f) const 
 }
 
 void TAnimLetras::Draw(QPainter& canvas) {
+    Paint(canvas);
+    Step();
+}
+
+void TAnimLetras::Step() {
     Done = true;
-    Recorrer(canvas, [&](TAnimLetra& letra) {
-        letra.Draw(canvas, Contorno);
-        if (!letra.Done) Done = false;
-    });
+    for (const auto& letra : letras_) {
+        letra->Step();
+        if (!letra->Done) Done = false;
+    }
+}
+
+QRegion TAnimLetras::Zone(const QFont& font) const {
+    QRegion zone;
+    for (const auto& letra : letras_) {
+        QFont own = font;
+        own.setFamily(letra->FontName.isEmpty() ? FontName : letra->FontName);
+        zone += letra->Bounds(own);
+    }
+    return zone;
 }
 
 void TAnimLetras::Paint(QPainter& canvas) const {

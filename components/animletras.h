@@ -10,8 +10,10 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <memory>
@@ -37,8 +39,15 @@ public:
     // with the final size. A valid contorno first draws a one-pixel edge of
     // that colour around it. Nothing moves.
     void Paint(QPainter& canvas, const QColor& contorno = QColor()) const;
-    // One frame: Paint, then one step on; drawn at its target, it is Done.
+    // One frame: Paint, then Step.
     void Draw(QPainter& canvas, const QColor& contorno = QColor());
+    // One step on; once it has been at its target for a step, it is Done.
+    void Step();
+    // Where it is now and at what size.
+    QPoint Position() const;
+    int Size() const;
+    // What Paint covers, drawn in font at the letter's present size.
+    QRect Bounds(QFont font) const;
     // The target that centres the letter in rect, measured with metrics.
     void CenterIn(const QFontMetrics& metrics, const QRect& rect);
 };
@@ -68,8 +77,12 @@ public:
     // One letter per character of text, set at (x, y) at the given size, each
     // flying in from just outside rect.
     void AddText(const QString& text, int x, int y, int size, const QRect& rect, QPainter& canvas);
-    // One frame of every letter in order, then Done.
+    // One frame of every letter in order: Paint, then Step.
     void Draw(QPainter& canvas);
+    // Every letter one step on; Done once each has been a step at its target.
+    void Step();
+    // What Paint covers on a canvas whose font is font.
+    QRegion Zone(const QFont& font) const;
     // Every letter where it is now, in order; nothing moves.
     void Paint(QPainter& canvas) const;
     // Every letter goes on by that many frames without being drawn: the

@@ -4,57 +4,18 @@
 // frame.
 #include "app/principal.h"
 #include "app/sonda.h"
+#include "bench/app/ventana_bench.h"
 #include "data/azar.h"
-#include "data/textos.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace {
 
-// Input as the platform delivers it.
-void Teclear(QWidget& w, Qt::Key tecla) {
-    QKeyEvent abajo(QEvent::KeyPress, tecla, Qt::NoModifier);
-    QApplication::sendEvent(&w, &abajo);
-    QKeyEvent arriba(QEvent::KeyRelease, tecla, Qt::NoModifier);
-    QApplication::sendEvent(&w, &arriba);
-}
-void Raton(QWidget& w, QEvent::Type tipo, QPoint donde) {
-    const Qt::MouseButtons botones = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent e(tipo, donde, w.mapToGlobal(donde), Qt::LeftButton, botones, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-
-// A program folder with the build's container and a topic set of one category
-// of 60 words, so that 40 of them are listed on a 20 x 20 board.
-class Carpeta {
-public:
-    Carpeta() {
-        ruta_ = std::filesystem::temp_directory_path() / "sopa-bench-app";
-        std::filesystem::remove_all(ruta_);
-        std::filesystem::create_directories(ruta_);
-        for (const char* archivo : {"sopa.res", "fondo.jpg"})
-            std::filesystem::copy_file(std::string(SOPA_CARPETA_BUILD) + archivo, ruta_ / archivo);
-        std::ofstream tsl(ruta_ / "Bench.tsl", std::ios::binary);
-        tsl << "[_Opciones]\r\nTamanoSopa=20\r\nMinPal=41\r\nMaxPal=40\r\nOcultarPal=1\r\nUsaTmp=1\r\nBonus=0\r\n"
-               "[PALABRAS]\r\n";
-        const char* silabas[] = {"CA", "LO", "MI", "TE", "RU", "SA", "PE", "NO"};
-        for (int i = 0; i < 60; ++i)
-            tsl << silabas[i % 8] << silabas[(i / 8) % 8] << silabas[(i * 3 + 1) % 8] << "\r\n";
-        data::FijarCarpetaPrograma(ruta_.string() + "/");
-    }
-    ~Carpeta() { std::filesystem::remove_all(ruta_); }
-
-private:
-    std::filesystem::path ruta_;
-};
+using banco::Raton;
+using banco::Teclear;
 
 // The window with a round on screen at the given size, without the opening
 // animation, played through its own input: F5, then, for "halladas", every
@@ -76,7 +37,7 @@ std::unique_ptr<app::TfmPrincipal> VentanaEnJuego(int ancho, int alto, bool hall
 }
 
 void BM_DibujarJuego(benchmark::State& state) {
-    Carpeta carpeta;
+    banco::Carpeta carpeta;
     auto w = VentanaEnJuego(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     app::TSonda s(*w);
     state.counters["palabras"] = s.Ronda().Sopa()->Colocadas;
@@ -97,7 +58,7 @@ BENCHMARK(BM_DibujarJuego)
 // Construction (settings, topic set, container, bitmaps, layout) and the
 // first title frame.
 void BM_ArranqueHastaElPrimerCuadro(benchmark::State& state) {
-    Carpeta carpeta;
+    banco::Carpeta carpeta;
     for (auto _ : state) {
         app::TfmPrincipal w({QStringLiteral("Bench"), QStringLiteral("-s")});
         app::TSonda s(w);
