@@ -120,10 +120,15 @@ void TfmPrincipal::PintarFondo(QPainter& p, const QRect& area) const {
         p.fillRect(area, components::ToQColor(o.ColorFondo));
     } else if (FondoUsuario) {
         components::TileDraw(p, area, *FondoUsuario, o.Animar ? Cuadro : 0, 0);
-    } else if (FondoActual) {
+    } else {
         const int d = o.Animar ? Cuadro : 0;
-        components::TileDraw(p, area, *FondoActual, d, d);
+        components::TileDraw(p, area, FondoActual, d, d);
     }
+}
+
+void TfmPrincipal::AjustarFondoModo() {
+    const int modo = ronda_.Sopa() ? ronda_.Sopa()->Modo : 0;
+    FondoActual = components::AtDeviceRatio(FondosModo[static_cast<std::size_t>(modo)], BackBuffer.devicePixelRatio());
 }
 
 void TfmPrincipal::CargarFondo() {
@@ -145,7 +150,7 @@ void TfmPrincipal::CargarFondo() {
                     if (o.Estirar && width() > 0 && height() > 0)
                         pic = pic.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                     PeriodoCuadro = static_cast<std::uint16_t>(std::clamp(pic.width(), 1, 65535));
-                    FondoUsuario = std::move(pic);
+                    FondoUsuario = components::AtDeviceRatio(pic, BackBuffer.devicePixelRatio());
                 }
             } catch (const std::exception& e) {
                 MostrarMensaje(*MsgError, QString::fromStdString(e.what()));

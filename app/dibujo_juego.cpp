@@ -250,7 +250,7 @@ std::vector<TPieza> TfmPrincipal::PiezasJuego() const {
     // every tick.
     TPieza base{QRegion(rect()),
                 {width(), height(), qRound(BackBuffer.devicePixelRatio() * 100), CapaFija.cacheKey(),
-                 o.Animar && !o.Plano ? Cuadro : -1, reinterpret_cast<std::intptr_t>(FondoActual),
+                 o.Animar && !o.Plano ? Cuadro : -1, FondoActual.cacheKey(),
                  FondoUsuario ? FondoUsuario->cacheKey() : 0, o.Plano, static_cast<std::int64_t>(o.ColorFondo),
                  OcultaALaVista(), ronda_.Revelar(), ModoDesarrollo, sopa.Modo}};
     for (const core::TEntrada& e : sopa.Palabras()) base.Clave.push_back(e.Palab && e.Palab->Encontrada);

@@ -292,7 +292,6 @@ bool TfmPrincipal::CargarRecursos() {
         Sonidos[static_cast<std::size_t>(i)] = platform::GetWave(streams, "W:" + std::to_string(i));
     for (const QImage* fondo : {&FondosModo[0], &FondosModo[1], &FondosModo[2], &FondoPresentacion, &FondoPausa, &CapaPausa})
         if (fondo->isNull()) return false;
-    FondoActual = &FondosModo[0];
     return true;
 }
 
@@ -302,6 +301,8 @@ void TfmPrincipal::CrearBitmaps() {
     // full sharpness while the layout stays the same.
     const qreal ratio = devicePixelRatioF();
     BackBuffer = components::NewBitmapAt(width(), height(), ratio);
+    AjustarFondoModo();
+    if (FondoUsuario) CargarFondo();
     CapaFija = components::NewBitmapAt(16, 16, ratio);
     TiraGauge = components::NewBitmapAt(16, 16, ratio);
     // The status line's text, rendered once, black on white.

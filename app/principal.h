@@ -234,6 +234,9 @@ private:
     // The background over area, scrolled as the frame counter says.
     void PintarFondo(QPainter& p, const QRect& area) const;
     void CargarFondo();
+    // The round's mode background made for the window's ratio: it is tiled
+    // at every frame, so it is scaled once.
+    void AjustarFondoModo();
     void DibujarCapaFija(bool rotacion);
     void DibujarGauge();
     // The layers of the round on show anew (a new layout, new options), and
@@ -452,8 +455,8 @@ private:
     std::vector<std::unique_ptr<components::TMultiBitmap>> Iconos;
     std::array<std::unique_ptr<platform::TWave>, data::kCantidadSonidos> Sonidos;
     QImage FotoDespedida;              // the exit window's picture
-    const QImage* FondoActual = nullptr; // the mode background of the round
-    std::optional<QImage> FondoUsuario;
+    QImage FondoActual;                // the round's mode background, made for the window's ratio
+    std::optional<QImage> FondoUsuario;  // made for the window's ratio
     std::string FondoCargado;            // the Fondo last loaded
     components::TGamma Gamma;
     QString TituloAplicacion;            // with its line break

@@ -91,7 +91,7 @@ void TfmPrincipal::PrepararSopa() {
     // 6-7. The puzzle and the time it starts with.
     auto [categoria, elementos] = SiguienteCategoria();
     ronda_.NuevaSopa(std::move(categoria), elementos);
-    FondoActual = &FondosModo[ronda_.Sopa()->Modo];
+    AjustarFondoModo();
     // 8.
     AnimarEntrada([this] { EmpezarRonda(); });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "components/graficos_areas.h"
 
+#include "components/graficos_bitmap.h"
+
 #include <algorithm>
 
 namespace components {
@@ -20,8 +22,10 @@ void CenterRect(QRect& rect, int w, int h) {
     rect.adjust(dx, dy, -dx, -dy);
 }
 
-void TileDraw(QPainter& canvas, const QRect& rect, const QImage& picture, int ox, int oy) {
-    const int w = picture.width(), h = picture.height();
+void TileDraw(QPainter& canvas, const QRect& rect, const QImage& original, int ox, int oy) {
+    const QImage picture = canvas.device() ? AtDeviceRatio(original, canvas.device()->devicePixelRatio()) : original;
+    const QSize logical = picture.deviceIndependentSize().toSize();
+    const int w = logical.width(), h = logical.height();
     if (w <= 0 || h <= 0) return;
     while (ox > 0) ox -= w;
     while (oy > 0) oy -= h;

@@ -21,7 +21,9 @@ void OffsetBy(QRect& rect, int dx, int dy);
 void CenterRect(QRect& rect, int w, int h);
 
 // Tiles picture from the offset (moved back to at most 0) until the tiles pass
-// rect's right and bottom edges. Rect's left and top are not used.
+// rect's right and bottom edges. Rect's left and top are not used. Offsets
+// and steps are logical pixels; a picture of ratio 1 is first made for the
+// canvas's ratio (AtDeviceRatio), which leaves the pixels as they were.
 void TileDraw(QPainter& canvas, const QRect& rect, const QImage& picture, int ox, int oy);
 
 // Bands from start to end colour across rect, top to bottom (vertical) or left

@@ -221,6 +221,14 @@ QImage NewBitmapAt(int width, int height, qreal ratio) {
 
 QRect LogicalRect(const QImage& bitmap) { return QRect(QPoint(0, 0), bitmap.deviceIndependentSize().toSize()); }
 
+QImage AtDeviceRatio(const QImage& picture, qreal ratio) {
+    const int entero = qRound(ratio);
+    if (picture.isNull() || picture.devicePixelRatio() != 1 || entero < 2 || ratio != entero) return picture;
+    QImage repetida = picture.scaled(picture.size() * entero, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    repetida.setDevicePixelRatio(entero);
+    return repetida;
+}
+
 void Lighten(QImage& bitmap, std::uint8_t amount) {
     if (amount == 0 || bitmap.isNull()) return;
     std::array<std::uint8_t, 256> table;

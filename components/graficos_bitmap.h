@@ -96,6 +96,11 @@ QImage NewBitmap(int width, int height, int bits);
 QImage NewBitmapAt(int width, int height, qreal ratio);
 // The logical rectangle of a bitmap: (0, 0) and its pixel size over its ratio.
 QRect LogicalRect(const QImage& bitmap);
+// A picture of ratio 1 made for a canvas of a whole ratio above 1: each pixel
+// repeated ratio x ratio times. It draws exactly as the picture itself drawn
+// scaled, without the scaling at every draw. Any other picture, or ratio,
+// comes back as it is.
+QImage AtDeviceRatio(const QImage& picture, qreal ratio);
 
 // Blends every colour byte toward white: byte * (255 - a) / 256 + a.
 void Lighten(QImage& bitmap, std::uint8_t amount);

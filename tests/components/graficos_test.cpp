@@ -281,6 +281,38 @@ TEST(TileDraw, StartsFromTheOffsetMovedBackToAtMostZero) {
     EXPECT_EQ(negative.pixel(54, 0), qRgb(255, 0, 0)); // -10 + 64
 }
 
+// On a canvas of ratio 2 a picture of ratio 1 is tiled as the same picture
+// drawn scaled would be: the same pixels, at any offset, under a clip, and a
+// picture of a ratio that is not whole stays as it is.
+TEST(TileDraw, AtTheCanvasRatioDrawsAsThePictureScaled) {
+    QImage tile(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) tile.setPixel(x, y, qRgb(7 * x, 11 * y, (x * y) % 256));
+    for (const int offset : {0, -5, -36, 13}) {
+        QImage esperado(300, 200, QImage::Format_RGB32);
+        esperado.setDevicePixelRatio(2);
+        esperado.fill(Qt::black);
+        QImage dibujado = esperado.copy();
+        {
+            // The tiles laid by hand, each drawn scaled by the painter.
+            QPainter p(&esperado);
+            p.setClipRect(QRect(9, 4, 101, 77));
+            for (int x = offset - 37; x < 150; x += 37)
+                for (int y = offset - 23; y < 100; y += 23) p.drawImage(x, y, tile);
+        }
+        {
+            QPainter p(&dibujado);
+            p.setClipRect(QRect(9, 4, 101, 77));
+            TileDraw(p, QRect(0, 0, 150, 100), tile, offset, offset);
+        }
+        EXPECT_EQ(dibujado, esperado) << offset;
+    }
+    EXPECT_EQ(AtDeviceRatio(tile, 2).size(), QSize(74, 46));
+    EXPECT_EQ(AtDeviceRatio(tile, 2).devicePixelRatio(), 2);
+    EXPECT_EQ(AtDeviceRatio(tile, 1.5).size(), tile.size());
+    EXPECT_EQ(AtDeviceRatio(tile, 1).size(), tile.size());
+}
+
 TEST(GradientFill, UsesAtMost255BandsEndingAtTheFarEdge) {
     QImage canvas = Solid(3, 600, qRgb(1, 1, 1));
     QPainter p(&canvas);
