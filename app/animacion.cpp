@@ -53,8 +53,11 @@ void TfmPrincipal::DibujarAnimacion() {
         TerminarAnimacion();
         return;
     }
-    animacion_->Dibujar();
-    update();
+    const QRegion zona = animacion_->Dibujar();
+    if (zona.isEmpty())
+        update();
+    else
+        update(zona);
 }
 
 void TfmPrincipal::TerminarAnimacion() {

@@ -176,22 +176,10 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
     pg2->SetRowCount(static_cast<std::uint16_t>(medidas.Filas));
 
     AjustarFuenteLista();
+    DibujarListaFija();
     QPainter p(&CapaFija);
     p.setPen(Qt::black);
     p.setBackgroundMode(Qt::TransparentMode);
-
-    p.setFont(FuenteLista());
-    const QFontMetrics metricasLista = p.fontMetrics();
-    AnchosLista.assign(static_cast<std::size_t>(n), 0);
-    for (int i = n - 1; i >= 0; --i) {
-        QRect celda = pg2->CellBounds(static_cast<std::uint16_t>(i));
-        celda.setRight(celda.right() - 5);
-        const QString texto = TextoLista(i);
-        AnchosLista[static_cast<std::size_t>(i)] = metricasLista.horizontalAdvance(texto);
-        p.setClipRect(celda);
-        p.drawText(celda.left(), celda.top() + metricasLista.ascent(), texto);
-    }
-    p.setClipping(false);
 
     p.setFont(FuenteCelda(o.FontElem, AlturaTablero(), true));
     for (int c = pg->CellCount() - 1; c >= 0; --c) {
@@ -226,6 +214,30 @@ void TfmPrincipal::DibujarCapaFija(bool rotacion) {
     x += p.fontMetrics().horizontalAdvance(categoria);
     p.setFont(arial);
     p.drawText(x, 10 + p.fontMetrics().ascent(), modo);
+}
+
+QRect TfmPrincipal::BandaLista() const {
+    return QRect(IzquierdaLista(), pg2->y(), std::max(0, width() - IzquierdaLista()), pg2->height());
+}
+
+void TfmPrincipal::DibujarListaFija() {
+    const int n = ronda_.Sopa()->Colocadas;
+    QPainter p(&CapaFija);
+    // Wherever the list may stand, right of the gauge, nothing else is drawn.
+    p.fillRect(BandaLista(), Qt::white);
+    p.setPen(Qt::black);
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.setFont(FuenteLista());
+    const QFontMetrics metricasLista = p.fontMetrics();
+    AnchosLista.assign(static_cast<std::size_t>(n), 0);
+    for (int i = n - 1; i >= 0; --i) {
+        QRect celda = pg2->CellBounds(static_cast<std::uint16_t>(i));
+        celda.setRight(celda.right() - 5);
+        const QString texto = TextoLista(i);
+        AnchosLista[static_cast<std::size_t>(i)] = metricasLista.horizontalAdvance(texto);
+        p.setClipRect(celda);
+        p.drawText(celda.left(), celda.top() + metricasLista.ascent(), texto);
+    }
 }
 
 void TfmPrincipal::DibujarGauge() {

@@ -37,6 +37,7 @@ struct TEntrada {
     int Vuelo = 0; // the flight's last frame: every letter at its cell
     int Desde = 0; // the list's left edge before it slides in
     int Cuadro = 0;
+    bool Deslizando = false; // the list's frames have begun: the board is drawn
 };
 
 } // namespace
@@ -441,11 +442,22 @@ void TfmPrincipal::AnimarEntrada(std::function<void()> despues) {
             pg2->move(std::max(destino, e.Desde - kPasoLista * deslizados(hasta)), pg2->y());
         return cuadro <= ultimo;
     };
-    a.Dibujar = [this, entrada] {
+    a.Dibujar = [this, entrada]() -> QRegion {
         if (entrada->Cuadro >= entrada->Vuelo) {
-            DibujarCapaFija(false);
-            DibujarJuego();
-            return;
+            // The list slides over the board's frame: after its first frame
+            // only the list's band and the status line change, unless the
+            // background scrolls.
+            const auto& opciones = ronda_.Opciones();
+            if (!entrada->Deslizando || (opciones.Animar && !opciones.Plano)) {
+                DibujarCapaFija(false);
+                DibujarJuego();
+                entrada->Deslizando = true;
+                return QRegion();
+            }
+            DibujarListaFija();
+            const QRegion zona = QRegion(BandaLista()) + mensa->geometry();
+            ComponerJuego(zona);
+            return zona;
         }
         cronometro_.Medir(true);
         DibujarFondo(BackBuffer);
@@ -453,9 +465,12 @@ void TfmPrincipal::AnimarEntrada(std::function<void()> despues) {
         p.setFont(FuenteCelda(ronda_.Opciones().FontElem, AlturaTablero(), true));
         p.setPen(Qt::black);
         entrada->Letras.Paint(p);
+        return QRegion();
     };
-    // The letters still on their way fly to where the new layout puts their cells.
+    // The letters still on their way fly to where the new layout puts their
+    // cells; a sliding list's frame is drawn whole again.
     a.Maquetar = [this, entrada] {
+        entrada->Deslizando = false;
         QPainter p(&BackBuffer);
         p.setFont(FuenteCelda(ronda_.Opciones().FontElem, AlturaTablero(), true));
         const QFontMetrics metricas = p.fontMetrics();

@@ -238,6 +238,10 @@ private:
     // at every frame, so it is scaled once.
     void AjustarFondoModo();
     void DibujarCapaFija(bool rotacion);
+    // The list alone drawn anew into the static layer, where it stands now.
+    void DibujarListaFija();
+    // Where the list may stand: right of the gauge, the board's height.
+    QRect BandaLista() const;
     void DibujarGauge();
     // The layers of the round on show anew (a new layout, new options), and
     // its frame unless an animation draws it; a round still starting has no
@@ -284,8 +288,9 @@ private:
         // The animation at frame n (never below the last one asked for): the
         // frames in between pass without being drawn. False once it is over.
         std::function<bool(int cuadro)> IrA;
-        // The frame it is at, into the back buffer; nothing changes.
-        std::function<void()> Dibujar;
+        // The frame it is at, into the back buffer; nothing changes. Returns
+        // what it drew anew, or nothing for all of the window.
+        std::function<QRegion()> Dibujar;
         // The window has a new layout.
         std::function<void()> Maquetar;
         // What follows its end; nothing when it is dropped.

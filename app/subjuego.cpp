@@ -148,6 +148,7 @@ void TfmPrincipal::RomperSubjuego(const QImage& captura, const QRect& zona, std:
         DibujarFondo(BackBuffer);
         QPainter p(&BackBuffer);
         piezas->Draw(p);
+        return QRegion();
     };
     a.AlTerminar = [this, despues = std::move(despues)] {
         DibujarFondo(BackBuffer); // the last frame: every piece gone

@@ -130,6 +130,29 @@ TEST_F(CuadroParcial, CadaCuadroEsElCuadroEntero) {
     EXPECT_GT(parciales, 150);
 }
 
+// The opening's list sliding in: after its first frame each one draws only
+// the list's band and the status line.
+TEST_F(CuadroParcial, LaListaQueEntraEsElCuadroEntero) {
+    auto w = Abrir();
+    app::TSonda s(*w);
+    s.AnimarEntradas(true);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    int deslizados = 0;
+    for (int miradas = 0; s.Animando() && miradas < 1000; ++miradas) {
+        const int antes = s.Lista()->x();
+        Avanzar(45);
+        s.PasoAnimacion();
+        // The letters still flying in, or the opening over.
+        if (!s.Animando() || s.Lista()->x() == antes) continue;
+        const QRect d = Diferencias(*w);
+        ASSERT_TRUE(d.isNull()) << "frame " << miradas << ": differs within " << d.x() << "," << d.y() << " "
+                                << d.width() << "x" << d.height();
+        ++deslizados;
+    }
+    EXPECT_FALSE(s.Animando());
+    EXPECT_GT(deslizados, 3);
+}
+
 // A quiet tick draws the status line, and the gauge when it changed; not the
 // window.
 TEST_F(CuadroParcial, UnTickQuietoDibujaPoco) {
