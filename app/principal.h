@@ -18,7 +18,8 @@
 //   seleccion_teclado.cpp  keyboard play on the board and the list
 //   lista.cpp           the word-list panel and its helps
 //   dibujo.cpp          layout, painting, background, static layer, gauge
-//   dibujo_juego.cpp    one play frame, the opening animation, flying words
+//   dibujo_juego.cpp    one play frame, whole or only where it changed (its
+//                       pieces, piezas.h), the opening animation, flying words
 //   animacion.cpp       the timed animations: the frame the clock says, their
 //                       standing still behind a dialog or the pause, their end
 //   pantallas.cpp       title, pause and high-score screens (drawn by TPantallas)

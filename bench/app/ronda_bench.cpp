@@ -37,10 +37,11 @@ double SegundosDeCpu() {
 }
 
 // The window shown at that logical size on the screen of that ratio, its
-// clock at *ahora, a round on screen (its opening animated or not).
+// clock moved by hand, and a round on screen (its opening animated or not),
+// or the title screen.
 class Ventana {
 public:
-    Ventana(int ancho, int alto, int ratio, bool animarEntrada) {
+    Ventana(int ancho, int alto, int ratio, bool animarEntrada, bool jugar = true) {
         data::RandSeed(11);
         w_ = std::make_unique<app::TfmPrincipal>(QStringList{QStringLiteral("Bench"), QStringLiteral("-s")},
                                                  [this] { return ahora_; });
@@ -53,7 +54,7 @@ public:
         QApplication::processEvents();
         app::TSonda s(*w_);
         s.AnimarEntradas(animarEntrada);
-        Teclear(*w_, Qt::Key_F5);
+        if (jugar) Teclear(*w_, Qt::Key_F5);
         QApplication::processEvents();
     }
     ~Ventana() { w_->hide(); }
@@ -96,6 +97,13 @@ template <typename F> void Medir(benchmark::State& state, F&& cuerpo, std::uint3
     state.counters["MB"] = banco::MegasResidentes();
 }
 
+// The screens a ratio asks for are there (see qt_bench_main.cpp).
+bool HayPantalla(benchmark::State& state) {
+    if (state.range(2) == 1 || QGuiApplication::screens().size() > 1) return true;
+    state.SkipWithError("no screen of ratio 2 on this platform");
+    return false;
+}
+
 void Tamanos(benchmark::internal::Benchmark* b) {
     b->ArgNames({"ancho", "alto", "ratio"})
         ->Args({623, 497, 1})
@@ -107,6 +115,7 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 
 // A round where only the clock runs: the gauge, the status line.
 void BM_RondaQuieta(benchmark::State& state) {
+    if (!HayPantalla(state)) return;
     banco::Carpeta carpeta;
     Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
               false);
@@ -116,6 +125,7 @@ BENCHMARK(BM_RondaQuieta)->Apply(Tamanos)->Iterations(300);
 
 // The opening: the letters flying in, then the list sliding in.
 void BM_CuadroLetrasEntrando(benchmark::State& state) {
+    if (!HayPantalla(state)) return;
     banco::Carpeta carpeta;
     Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
               true);
@@ -124,6 +134,7 @@ void BM_CuadroLetrasEntrando(benchmark::State& state) {
 BENCHMARK(BM_CuadroLetrasEntrando)->Apply(Tamanos)->Iterations(18);
 
 void BM_CuadroListaEntrando(benchmark::State& state) {
+    if (!HayPantalla(state)) return;
     banco::Carpeta carpeta;
     Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
               true);
@@ -136,6 +147,7 @@ BENCHMARK(BM_CuadroListaEntrando)->Apply(Tamanos)->Iterations(8);
 // A found word's letters flying to the list, and the question marks of a miss
 // flying away: ticks while they are on their way (20 frames at least).
 void BM_CuadroVuelo(benchmark::State& state, bool fallo) {
+    if (!HayPantalla(state)) return;
     banco::Carpeta carpeta;
     Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
               false);
@@ -145,8 +157,19 @@ void BM_CuadroVuelo(benchmark::State& state, bool fallo) {
 BENCHMARK_CAPTURE(BM_CuadroVuelo, palabra, false)->Apply(Tamanos)->Iterations(18);
 BENCHMARK_CAPTURE(BM_CuadroVuelo, fallo, true)->Apply(Tamanos)->Iterations(18);
 
+// The title screen, tick by tick.
+void BM_CuadroPresentacion(benchmark::State& state) {
+    if (!HayPantalla(state)) return;
+    banco::Carpeta carpeta;
+    Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+              false, false);
+    Medir(state, [&] { v.Tick(); }, kTick);
+}
+BENCHMARK(BM_CuadroPresentacion)->Apply(Tamanos)->Iterations(100);
+
 // The pause screen, tick by tick.
 void BM_CuadroPausa(benchmark::State& state) {
+    if (!HayPantalla(state)) return;
     banco::Carpeta carpeta;
     Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
               false);

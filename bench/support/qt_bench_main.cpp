@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark entry for programs that draw with Qt: a QApplication, offscreen
-// unless a platform was chosen. The offscreen desktop has two screens side by
+// unless another platform was chosen. The offscreen desktop has two screens side by
 // side, the first of device pixel ratio 1 and the second of ratio 2, so that
 // a benchmark can measure a window on either.
 #include <QApplication>
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("sopa-bench-pantallas-" + std::to_string(::getpid()) + ".json");
     std::ofstream(pantallas) << kPantallas;
     const std::string plataforma = "offscreen:configfile=" + pantallas.string();
-    setenv("QT_QPA_PLATFORM", plataforma.c_str(), 0);
+    const char* elegida = std::getenv("QT_QPA_PLATFORM");
+    if (!elegida || std::string(elegida) == "offscreen") setenv("QT_QPA_PLATFORM", plataforma.c_str(), 1);
     int codigo = 0;
     {
         QApplication app(argc, argv);
