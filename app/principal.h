@@ -18,8 +18,8 @@
 //   seleccion_teclado.cpp  keyboard play on the board and the list
 //   lista.cpp           the word-list panel and its helps
 //   dibujo.cpp          layout, painting, background, static layer, gauge
-//   dibujo_juego.cpp    one play frame, whole or only where it changed (its
-//                       pieces, piezas.h), the opening animation, flying words
+//   dibujo_juego.cpp    one play frame, the opening animation, flying words
+//   piezas_juego.cpp    the play frame drawn only where it changed: its pieces
 //   animacion.cpp       the timed animations: the frame the clock says, their
 //                       standing still behind a dialog or the pause, their end
 //   pantallas.cpp       title, pause and high-score screens (drawn by TPantallas)
@@ -256,20 +256,14 @@ private:
     // ---- dibujo_juego.cpp
     // The whole play frame anew, into the back buffer.
     void DibujarJuego();
-    // Only what changed since the play frame on screen, then painted: the
-    // tick's frame, and the answer to the player's input.
-    void ActualizarJuego();
     // The play frame within zona (all of it when zona is empty).
     void ComponerJuego(const QRegion& zona);
-    // The pieces of the play frame as the round now stands (see piezas.h).
-    std::vector<TPieza> PiezasJuego() const;
-    // zona grown to hold whole every highlight it touches.
-    QRegion ConEfectos(QRegion zona) const;
     bool OcultaALaVista() const;
     bool PuntosALaVista() const;
     bool ResultadoALaVista() const;
     bool GaugeALaVista() const;
-    int ArribaResultadoConNombre(const QRect& tablero) const;
+    // Where the result message stands on the board.
+    QPoint LugarResultado(const QRect& tablero) const;
     void DibujarBotones(QPainter& p) const;
     void AvanzarEstado();
     void DibujarCamino(QPainter& canvas, const core::TPalab& palabra, const QColor& color);
@@ -280,6 +274,14 @@ private:
     void AnimarEntrada(std::function<void()> despues);
     QRect DestinoEntrada(int celda) const;
     void VolarPalabra(int indice);
+    // ---- piezas_juego.cpp
+    // Only what changed since the play frame on screen, then painted: the
+    // tick's frame, and the answer to the player's input.
+    void ActualizarJuego();
+    // The pieces of the play frame as the round now stands (see piezas.h).
+    std::vector<TPieza> PiezasJuego() const;
+    // zona grown to hold whole every highlight it touches.
+    QRegion ConEfectos(QRegion zona) const;
     // ---- animacion.cpp
     // One timed animation of the window. Frame n is due n periods after it
     // starts; the window's timer brings it to the frame due and draws that
