@@ -66,6 +66,7 @@ void TfmPrincipal::DibujarJuego() {
     ComponerJuego(QRegion());
     claveCuadro_ = BackBuffer.cacheKey();
     zonaCuadro_ = rect();
+    update();
 }
 
 void TfmPrincipal::ComponerJuego(const QRegion& zona) {

@@ -18,7 +18,6 @@ void TfmPrincipal::ActualizarJuego() {
     // Something else drew in the back buffer since the last play frame.
     if (BackBuffer.cacheKey() != claveCuadro_) {
         DibujarJuego();
-        update();
         return;
     }
     const QRegion cambios = piezas_.Cambios(PiezasJuego());

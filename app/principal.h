@@ -254,7 +254,7 @@ private:
     // Where the layout puts the word list's left edge: right of the gauge.
     int IzquierdaLista() const;
     // ---- dibujo_juego.cpp
-    // The whole play frame anew, into the back buffer.
+    // The whole play frame anew, into the back buffer, and painted.
     void DibujarJuego();
     // The play frame within zona (all of it when zona is empty).
     void ComponerJuego(const QRegion& zona);

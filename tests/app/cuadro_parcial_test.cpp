@@ -5,6 +5,8 @@
 #include "ventana_prueba.h"
 
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -33,14 +35,35 @@ protected:
         return distintos;
     }
 
-    // Ticks of the window's 55 ms, each frame checked against the whole one.
-    // Counts the frames drawn in part.
+    // Where the window on screen differs from the frame in its back buffer:
+    // a zone drawn but never painted. The window paints when its platform
+    // next asks for a frame, so this waits for it (the time limit only bounds
+    // a failure).
+    static QRect NoPintado(app::TfmPrincipal& w) {
+        const auto pantalla = [&w] {
+            return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage cuadro = app::TSonda(w).BackBuffer().convertToFormat(QImage::Format_RGB32);
+        if (QTest::qWaitFor([&] { return pantalla() == cuadro; }, 2000)) return {};
+        const QImage visto = pantalla();
+        QRect distintos;
+        for (int y = 0; y < std::min(visto.height(), cuadro.height()); ++y)
+            for (int x = 0; x < std::min(visto.width(), cuadro.width()); ++x)
+                if (visto.pixel(x, y) != cuadro.pixel(x, y)) distintos |= QRect(x, y, 1, 1);
+        return distintos;
+    }
+
+    // Ticks of the window's 55 ms, each frame checked on screen and against
+    // the whole one. Counts the frames drawn in part.
     void Ticks(app::TfmPrincipal& w, int n, const char* momento) {
         app::TSonda s(w);
         for (int i = 0; i < n; ++i) {
             Avanzar(55);
             s.Tick();
             if (s.Estado() != tejJugar || s.Animando()) continue;
+            const QRect p = NoPintado(w);
+            ASSERT_TRUE(p.isNull()) << momento << ", tick " << i << ": not painted within " << p.x() << ","
+                                    << p.y() << " " << p.width() << "x" << p.height();
             const QRegion zona = s.ZonaCuadro();
             if (!zona.isEmpty() && zona != QRegion(w.rect())) ++parciales;
             const QRect d = Diferencias(w);
@@ -65,6 +88,7 @@ TEST_F(CuadroParcial, CadaCuadroEsElCuadroEntero) {
     auto w = Abrir();
     app::TSonda s(*w);
     w->resize(700, 540);
+    w->show();
     QTest::keyClick(w.get(), Qt::Key_F5);
     ASSERT_EQ(s.Estado(), tejJugar);
     const core::TSopa& sopa = *s.Ronda().Sopa();
@@ -136,6 +160,7 @@ TEST_F(CuadroParcial, LaListaQueEntraEsElCuadroEntero) {
     auto w = Abrir();
     app::TSonda s(*w);
     s.AnimarEntradas(true);
+    w->show();
     QTest::keyClick(w.get(), Qt::Key_F5);
     int deslizados = 0;
     for (int miradas = 0; s.Animando() && miradas < 1000; ++miradas) {
@@ -144,6 +169,8 @@ TEST_F(CuadroParcial, LaListaQueEntraEsElCuadroEntero) {
         s.PasoAnimacion();
         // The letters still flying in, or the opening over.
         if (!s.Animando() || s.Lista()->x() == antes) continue;
+        const QRect p = NoPintado(*w);
+        ASSERT_TRUE(p.isNull()) << "frame " << miradas << ": not painted within " << p.x() << "," << p.y();
         const QRect d = Diferencias(*w);
         ASSERT_TRUE(d.isNull()) << "frame " << miradas << ": differs within " << d.x() << "," << d.y() << " "
                                 << d.width() << "x" << d.height();
@@ -151,6 +178,9 @@ TEST_F(CuadroParcial, LaListaQueEntraEsElCuadroEntero) {
     }
     EXPECT_FALSE(s.Animando());
     EXPECT_GT(deslizados, 3);
+    // The round's first frame, the buttons back, is on screen.
+    const QRect p = NoPintado(*w);
+    EXPECT_TRUE(p.isNull()) << "not painted within " << p.x() << "," << p.y() << " " << p.width() << "x" << p.height();
 }
 
 // A quiet tick draws the status line, and the gauge when it changed; not the
