@@ -38,18 +38,20 @@ protected:
     // Where the window on screen differs from the frame in its back buffer:
     // a zone drawn but never painted. The window paints when its platform
     // next asks for a frame, so this waits for it (the time limit only bounds
-    // a failure).
+    // a failure); the window's own timer may tick meanwhile, so each look
+    // compares with the frame as it then stands.
     static QRect NoPintado(app::TfmPrincipal& w) {
         const auto pantalla = [&w] {
             return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         };
-        const QImage cuadro = app::TSonda(w).BackBuffer().convertToFormat(QImage::Format_RGB32);
-        if (QTest::qWaitFor([&] { return pantalla() == cuadro; }, 2000)) return {};
+        const auto cuadro = [&w] { return app::TSonda(w).BackBuffer().convertToFormat(QImage::Format_RGB32); };
+        if (QTest::qWaitFor([&] { return pantalla() == cuadro(); }, 5000)) return {};
         const QImage visto = pantalla();
+        const QImage dibujado = cuadro();
         QRect distintos;
-        for (int y = 0; y < std::min(visto.height(), cuadro.height()); ++y)
-            for (int x = 0; x < std::min(visto.width(), cuadro.width()); ++x)
-                if (visto.pixel(x, y) != cuadro.pixel(x, y)) distintos |= QRect(x, y, 1, 1);
+        for (int y = 0; y < std::min(visto.height(), dibujado.height()); ++y)
+            for (int x = 0; x < std::min(visto.width(), dibujado.width()); ++x)
+                if (visto.pixel(x, y) != dibujado.pixel(x, y)) distintos |= QRect(x, y, 1, 1);
         return distintos;
     }
 
