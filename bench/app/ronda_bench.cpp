@@ -36,12 +36,15 @@ double SegundosDeCpu() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The window shown at that logical size on the screen of that ratio, its
+// The window in its program folder, shown at the benchmark's logical size
+// (its arguments: width, height, ratio) on the screen of that ratio, its
 // clock moved by hand, and a round on screen (its opening animated or not),
 // or the title screen.
 class Ventana {
 public:
-    Ventana(int ancho, int alto, int ratio, bool animarEntrada, bool jugar = true) {
+    Ventana(const benchmark::State& state, bool animarEntrada, bool jugar = true) {
+        const int ancho = static_cast<int>(state.range(0)), alto = static_cast<int>(state.range(1));
+        const int ratio = static_cast<int>(state.range(2));
         data::RandSeed(11);
         w_ = std::make_unique<app::TfmPrincipal>(QStringList{QStringLiteral("Bench"), QStringLiteral("-s")},
                                                  [this] { return ahora_; });
@@ -83,6 +86,7 @@ public:
     }
 
 private:
+    banco::Carpeta carpeta_;
     std::uint32_t ahora_ = 0x10000;
     std::unique_ptr<app::TfmPrincipal> w_;
 };
@@ -116,9 +120,7 @@ void Tamanos(benchmark::internal::Benchmark* b) {
 // A round where only the clock runs: the gauge, the status line.
 void BM_RondaQuieta(benchmark::State& state) {
     if (!HayPantalla(state)) return;
-    banco::Carpeta carpeta;
-    Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-              false);
+    Ventana v(state, false);
     Medir(state, [&] { v.Tick(); }, kTick);
 }
 BENCHMARK(BM_RondaQuieta)->Apply(Tamanos)->Iterations(300);
@@ -126,18 +128,14 @@ BENCHMARK(BM_RondaQuieta)->Apply(Tamanos)->Iterations(300);
 // The opening: the letters flying in, then the list sliding in.
 void BM_CuadroLetrasEntrando(benchmark::State& state) {
     if (!HayPantalla(state)) return;
-    banco::Carpeta carpeta;
-    Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-              true);
+    Ventana v(state, true);
     Medir(state, [&] { v.Paso(kEntrada); }, kEntrada);
 }
 BENCHMARK(BM_CuadroLetrasEntrando)->Apply(Tamanos)->Iterations(18);
 
 void BM_CuadroListaEntrando(benchmark::State& state) {
     if (!HayPantalla(state)) return;
-    banco::Carpeta carpeta;
-    Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-              true);
+    Ventana v(state, true);
     // Every letter has landed after at most 39 frames.
     v.Paso(40 * kEntrada);
     Medir(state, [&] { v.Paso(kEntrada); }, kEntrada);
@@ -148,9 +146,7 @@ BENCHMARK(BM_CuadroListaEntrando)->Apply(Tamanos)->Iterations(8);
 // flying away: ticks while they are on their way (20 frames at least).
 void BM_CuadroVuelo(benchmark::State& state, bool fallo) {
     if (!HayPantalla(state)) return;
-    banco::Carpeta carpeta;
-    Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-              false);
+    Ventana v(state, false);
     v.Seleccionar(fallo ? nullptr : v.Sonda().Ronda().Sopa()->Palabras().front().Palab.get());
     Medir(state, [&] { v.Tick(); }, kTick);
 }
@@ -160,9 +156,7 @@ BENCHMARK_CAPTURE(BM_CuadroVuelo, fallo, true)->Apply(Tamanos)->Iterations(18);
 // The title screen, tick by tick.
 void BM_CuadroPresentacion(benchmark::State& state) {
     if (!HayPantalla(state)) return;
-    banco::Carpeta carpeta;
-    Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-              false, false);
+    Ventana v(state, false, false);
     Medir(state, [&] { v.Tick(); }, kTick);
 }
 BENCHMARK(BM_CuadroPresentacion)->Apply(Tamanos)->Iterations(100);
@@ -170,9 +164,7 @@ BENCHMARK(BM_CuadroPresentacion)->Apply(Tamanos)->Iterations(100);
 // The pause screen, tick by tick.
 void BM_CuadroPausa(benchmark::State& state) {
     if (!HayPantalla(state)) return;
-    banco::Carpeta carpeta;
-    Ventana v(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
-              false);
+    Ventana v(state, false);
     Teclear(*v, Qt::Key_Pause);
     Medir(state, [&] { v.Tick(); }, kTick);
 }
