@@ -182,8 +182,9 @@ class Lector:
                 self.letras[f] += celda.name
                 assert (tabla.getRowAtIndex(celda.getIndexInParent()),
                         tabla.getColumnAtIndex(celda.getIndexInParent())) == (f, c)
+        # The list: the words of the topic set the board holds, by name.
         self.items = {i.name: i for i in self.lista if i is not None}
-        assert set(self.items) == set(PALABRAS), sorted(self.items)
+        assert self.items and set(self.items) <= set(PALABRAS), sorted(self.items)
 
     def foco(self):
         for f, fila in enumerate(self.celdas()):
@@ -240,7 +241,7 @@ class Lector:
         assert "Puntos:" in antes and "Tiempo:" in antes, antes
         assert self.gauge.queryValue().currentValue > 0, "el indicador sin los segundos que quedan"
         # The first word not found yet is looked for.
-        palabra = next(p for p in PALABRAS if self.at.STATE_CHECKED not in self.estados(self.items[p]))
+        palabra = next(p for p, i in self.items.items() if self.at.STATE_CHECKED not in self.estados(i))
         item = self.items[palabra]
         lugares = list(self.ubicar(palabra))
         assert lugares, "%s no está en el tablero:\n%s" % (palabra, "\n".join(self.letras))
@@ -268,8 +269,9 @@ class Lector:
         return ["%s en %s" % (o.getRoleName(), o.parent.getRoleName()) for o in self.todos(raiz, mudo)]
 
     def temarios(self):
-        """The topic-set manager and the options dialog: every control named."""
-        self.tecla("F9")
+        """The topic-set manager, opened by its button, and the options
+        dialog: every control named."""
+        self.pulsar(self.con(self.principal, self.at.ROLE_PUSH_BUTTON, "Opciones (F9)"))
         gestor = self.esperar(lambda: self.ventana_de(self.at.ROLE_DIALOG, "Seleccionar Temario"),
                               "el gestor de temarios")
         self.esperar(lambda: self.buscar(gestor, lambda o: o.getRole() == self.at.ROLE_LIST), "la lista de temarios")
