@@ -66,9 +66,8 @@ class Escritorio:
         origen = os.path.dirname(self.programa)
         self.carpeta = os.path.join(self.tmp, "sopa")
         os.makedirs(self.carpeta)
-        # What a portable copy reads: the container, the help, the topic sets, the
-        # default background,
-        # the catalogs and the icon; the program itself.
+        # What a portable copy reads: the container, the help, the topic sets,
+        # the default background, the catalogs and the icon; the program itself.
         for nombre in os.listdir(origen):
             ruta = os.path.join(origen, nombre)
             if nombre in ("locale", "icons"):
@@ -81,9 +80,9 @@ class Escritorio:
                 f.write(contenido)
 
     def _arrancar(self, orden, nombre, **kw):
-        registro = open(os.path.join(self.tmp, nombre + ".log"), "wb")
-        proceso = subprocess.Popen(orden, env=self.entorno, stdout=registro, stderr=subprocess.STDOUT,
-                                   start_new_session=True, **kw)
+        with open(os.path.join(self.tmp, nombre + ".log"), "wb") as registro:
+            proceso = subprocess.Popen(orden, env=self.entorno, stdout=registro, stderr=subprocess.STDOUT,
+                                       start_new_session=True, **kw)
         proceso.registro = registro.name
         self.procesos.append(proceso)
         return proceso
@@ -95,8 +94,10 @@ class Escritorio:
             if os.path.exists("/tmp/.X%d-lock" % n):
                 continue
             lectura, escritura = os.pipe()
-            xvfb = self._arrancar(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
-                                   "-displayfd", str(escritura)], "xvfb%d" % n, pass_fds=(escritura,))
+            # -noreset: the bus launcher's short visit must not reset the
+            # server under the game's first connection.
+            xvfb = self._arrancar(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                                   "-noreset", "-displayfd", str(escritura)], "xvfb%d" % n, pass_fds=(escritura,))
             os.close(escritura)
             with os.fdopen(lectura, "rb") as tubo:
                 if not select.select([tubo], [], [], PLAZO)[0]:
@@ -128,7 +129,7 @@ class Escritorio:
                 return None
             return r.unpack()[0] or None
 
-        self.direccion_bus = esperar(direccion, "el bus de accesibilidad")
+        esperar(direccion, "el bus de accesibilidad")
         # pyatspi reads where the bus is from the session, in this process.
         os.environ.update(DISPLAY=self.entorno["DISPLAY"], DBUS_SESSION_BUS_ADDRESS=self.entorno[
             "DBUS_SESSION_BUS_ADDRESS"])
