@@ -62,7 +62,10 @@ void TfmPrincipal::PrepararAccesibilidad() {
     for (const auto& [boton, comando] : botones) {
         boton->setAccessibleName(boton->toolTip());
         boton->Accesibilidad.Rol = QAccessible::Button;
-        boton->Accesibilidad.Pulsar = [this, comando = comando] { (this->*comando)(); };
+        // As a click does: only a button the window shows.
+        boton->Accesibilidad.Pulsar = [this, boton = boton, comando = comando] {
+            if (boton->isVisible()) (this->*comando)();
+        };
     }
     // The gauge and the status line are drawn by the window; as widgets they
     // only carry their texts, and let every click through.
