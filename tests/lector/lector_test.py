@@ -130,10 +130,11 @@ class Lector:
         self.tecla("F5")
         dialogo = self.esperar(lambda: self.ventana_de(self.at.ROLE_DIALOG, "¡ADIVINA LA PALABRA!"), "el subjuego")
         # Its board is the keyboard: three rows of letters, 27 in all.
-        teclado = self.esperar(lambda: [self.con(dialogo, self.at.ROLE_TABLE, "Teclado, fila %d" % n)
-                                        for n in (1, 2, 3)] if self.con(dialogo, self.at.ROLE_TABLE,
-                                                                        "Teclado, fila 3") else None,
-                               "el teclado del subjuego")
+        def filas():
+            teclado = [self.con(dialogo, self.at.ROLE_TABLE, "Teclado, fila %d" % n) for n in (1, 2, 3)]
+            return teclado if all(teclado) else None
+
+        teclado = self.esperar(filas, "el teclado del subjuego")
         letras = [c.name for fila in teclado for c in fila]
         assert len(letras) == 27 and all(len(l) == 1 and l.isalpha() for l in letras), letras
         mascara = teclado[0].description
