@@ -1,30 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What assistive technology reads of the main window: the board as a table of
-// letters, the word list as a list whose found words are checked, the gauge's
-// time and points, the buttons by their hints, and an announcement for every
-// word found. The gauge's tooltip says what its value says.
+// What assistive technology reads of the main window: a frame named by its
+// title, the board as a table of letters whose cursor cell has the focus, the
+// word list as a list whose found words are checked, the gauge's time and
+// points, the buttons by their hints, and an announcement for every word
+// found. The gauge's tooltip says what its value says.
 #include "app/principal.h"
 
 #include "components/ansi.h"
+#include "components/paintgrid_accesible.h"
 #include "data/traduccion.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QToolTip>
+
+#include <mutex>
 
 namespace app {
 
 using components::DeAnsi;
 using components::TextoQt;
 
+namespace {
+
+// The window is the application's frame, as the desktop's own are.
+QAccessibleInterface* FabricaVentana(const QString&, QObject* objeto) {
+    auto* ventana = qobject_cast<TfmPrincipal*>(objeto);
+    return ventana ? new QAccessibleWidget(ventana, QAccessible::Window) : nullptr;
+}
+
+} // namespace
+
 void TfmPrincipal::PrepararAccesibilidad() {
+    static std::once_flag una;
+    std::call_once(una, [] { QAccessible::installFactory(FabricaVentana); });
     pg->setAccessibleName(TextoQt(_("Tablero")));
     pg->Accesibilidad.Rol = QAccessible::Table;
+    // The letters are there only while the round can be played: before, they
+    // are hidden, or still flying in.
+    pg->Accesibilidad.ConCeldas = [this] { return RondaJugable(); };
     pg->Accesibilidad.Texto = [this](std::uint16_t celda) {
-        return ronda_.Sopa() && jgSopa->Estado() == components::tejJugar
-                   ? DeAnsi(std::string(1, ronda_.Sopa()->Letra(celda)))
-                   : QString();
+        return pg->Accesibilidad.ConCeldas() ? DeAnsi(std::string(1, ronda_.Sopa()->Letra(celda))) : QString();
+    };
+    pg->Accesibilidad.Cursor = [this] {
+        return TecladoVisible && !ListaConFoco && CursorTablero < core::kLimiteCelda ? CursorTablero : -1;
     };
     pg2->setAccessibleName(TextoQt(_("Palabras a encontrar")));
     pg2->Accesibilidad.Rol = QAccessible::List;
@@ -33,18 +54,28 @@ void TfmPrincipal::PrepararAccesibilidad() {
         const core::TEntrada* entrada = EntradaLista(i);
         return entrada && entrada->Palab->Encontrada;
     };
-    for (components::TPaintGrid* boton : {pgCmd1, pgCmd2, pgCmd3, pgCmd4, pgcmd5}) {
+    pg2->Accesibilidad.Cursor = [this] { return ListaConFoco && EntradaLista(FilaTeclado) ? FilaTeclado : -1; };
+    const std::pair<components::TPaintGrid*, void (TfmPrincipal::*)()> botones[] = {
+        {pgCmd1, &TfmPrincipal::ComandoNueva}, {pgCmd2, &TfmPrincipal::ComandoOpciones},
+        {pgCmd3, &TfmPrincipal::ComandoPausa}, {pgCmd4, &TfmPrincipal::ComandoAyuda},
+        {pgcmd5, &TfmPrincipal::ComandoImprimir}};
+    for (const auto& [boton, comando] : botones) {
         boton->setAccessibleName(boton->toolTip());
         boton->Accesibilidad.Rol = QAccessible::Button;
+        // As a click does: only a button the window shows.
+        boton->Accesibilidad.Pulsar = [this, boton = boton, comando = comando] {
+            if (boton->isVisible()) (this->*comando)();
+        };
     }
     // The gauge and the status line are drawn by the window; as widgets they
     // only carry their texts, and let every click through.
-    for (QWidget* w : {static_cast<QWidget*>(gauge), mensa}) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gauge->setAttribute(Qt::WA_TransparentForMouseEvents);
     gauge->setAccessibleName(TextoQt(_("Tiempo y puntos")));
     gauge->FijarLector([this] { return LecturaGauge(); });
-    mensa->setAccessibleName(TextoQt(_("Avisos")));
     mensa->setVisible(true);
 }
+
+void TfmPrincipal::AvisarFocoTeclado() { components::AvisarCursor(ListaConFoco ? pg2 : pg); }
 
 std::optional<TLecturaGauge> TfmPrincipal::LecturaGauge() const {
     if (!ronda_.Sopa()) return std::nullopt;
@@ -89,10 +120,6 @@ bool TfmPrincipal::event(QEvent* evento) {
     return QWidget::event(evento);
 }
 
-void TfmPrincipal::Anunciar(const QString& texto) {
-    mensa->setAccessibleDescription(texto);
-    QAccessibleEvent evento(mensa, QAccessible::Alert);
-    QAccessible::updateAccessibility(&evento);
-}
+void TfmPrincipal::Anunciar(const QString& texto) { mensa->Anunciar(texto); }
 
 } // namespace app

@@ -106,7 +106,10 @@ void TfmPrincipal::UsuarioAbajo(components::TCodigoTecla tecla) {
         RecortarNombre(jgSopa->Texto);
         return;
     }
-    if (TeclaDeRonda(tecla)) return;
+    if (TeclaDeRonda(tecla)) {
+        AvisarFocoTeclado();
+        return;
+    }
     switch (tecla) {
     case VK_F5: jgSopa->Jugar(); break;
     case VK_F9:

@@ -206,7 +206,7 @@ void TfmPrincipal::CrearComponentes() {
     gauge = new TGauge(this);
     gauge->setObjectName(QStringLiteral("gauge"));
     gauge->setVisible(false);
-    mensa = new QWidget(this);
+    mensa = new components::TAnunciador(this, components::TextoQt(_("Avisos")));
     mensa->setObjectName(QStringLiteral("mensa"));
     mensa->setVisible(false);
     mensa->resize(400, 17);

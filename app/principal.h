@@ -36,6 +36,7 @@
 #include "app/piezas.h"
 #include "bonus/marco/contexto.h"
 #include "components/animletras.h"
+#include "components/anunciador.h"
 #include "components/graficos.h"
 #include "components/highscore.h"
 #include "components/juego.h"
@@ -350,6 +351,9 @@ private:
     void DescribirGauge();
     // Told to assistive technology at once (a word found, say).
     void Anunciar(const QString& texto);
+    // After a key of the round: the cell or the row under the keyboard's
+    // cursor has the focus.
+    void AvisarFocoTeclado();
 
     // What the gauge says, read from the round now; nothing while it is not shown.
     std::optional<TLecturaGauge> LecturaGauge() const;
@@ -365,7 +369,8 @@ private:
     components::TPaintGrid* pgCmd4 = nullptr; // help
     components::TPaintGrid* pgcmd5 = nullptr; // print
     TGauge* gauge = nullptr;  // layout rectangle of the time bar
-    QWidget* mensa = nullptr; // layout rectangle of the status line
+    // The layout rectangle of the status line, and what the window announces.
+    components::TAnunciador* mensa = nullptr;
     components::TJuego* jgSopa = nullptr;
     components::TMsgBox* MsgInfo = nullptr;
     components::TMsgBox* MsgError = nullptr;

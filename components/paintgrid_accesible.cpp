@@ -3,7 +3,9 @@
 
 #include "components/paintgrid.h"
 
+#include <QAccessibleEvent>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 #include <map>
 #include <mutex>
@@ -25,10 +27,10 @@ public:
     bool EsTabla() const { return role() == QAccessible::Table; }
     QAccessible::Role role() const override { return Datos().Rol; }
 
-    // The cells shown as children: all of a table, the items of a list.
+    // The cells shown as children: all of a table in play, the items of a list.
     int Hijos() const {
         if (!Datos().Texto) return 0;
-        if (EsTabla()) return Grid()->CellCount();
+        if (EsTabla()) return !Datos().ConCeldas || Datos().ConCeldas() ? Grid()->CellCount() : 0;
         int n = 0;
         while (n < Grid()->CellCount() && !Datos().Texto(static_cast<std::uint16_t>(n)).isEmpty()) ++n;
         return n;
@@ -52,6 +54,19 @@ public:
         const QString propio = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && propio.isEmpty()) return Grid()->toolTip();
         return propio;
+    }
+
+    // Action: a button presses.
+    QStringList actionNames() const override {
+        QStringList nombres = QAccessibleWidget::actionNames();
+        if (Datos().Pulsar) nombres.prepend(pressAction());
+        return nombres;
+    }
+    void doAction(const QString& accion) override {
+        if (accion != pressAction() || !Datos().Pulsar) return QAccessibleWidget::doAction(accion);
+        QTimer::singleShot(0, Grid(), [grid = Grid()] {
+            if (grid->Accesibilidad.Pulsar) grid->Accesibilidad.Pulsar();
+        });
     }
 
     // Table.
@@ -110,6 +125,10 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State s;
+        if (grid_->Datos().Cursor) {
+            s.focusable = true;
+            s.focused = grid_->Datos().Cursor() == indice_ && grid_->Grid()->window()->isActiveWindow();
+        }
         if (grid_->Datos().Marcada) {
             s.checkable = true;
             s.checked = grid_->Datos().Marcada(Celda());
@@ -163,6 +182,14 @@ QAccessibleInterface* Fabrica(const QString&, QObject* objeto) {
 }
 
 } // namespace
+
+void AvisarCursor(TPaintGrid* grid) {
+    const int celda = grid->Accesibilidad.Cursor ? grid->Accesibilidad.Cursor() : -1;
+    if (celda < 0) return;
+    QAccessibleEvent foco(grid, QAccessible::Focus);
+    foco.setChild(celda);
+    QAccessible::updateAccessibility(&foco);
+}
 
 void InstalarAccesibilidadGrids() {
     static std::once_flag una;

@@ -29,6 +29,7 @@ TfmElegir::TfmElegir(QWidget* parent)
     label1->setWordWrap(true);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(TextoQt(_("Lista de categorías")));
     QFont fuente(QStringLiteral("Times New Roman"));
     fuente.setPointSize(12);
     fuente.setBold(true);

@@ -29,6 +29,8 @@ TfmImportar::TfmImportar(QWidget* parent) : QDialog(parent) {
     // Plain clicks add and remove entries, as check marks would.
     List->setSelectionMode(QAbstractItemView::MultiSelection);
     etiqueta->setBuddy(List);
+    // A list's label is no name to the desktop's bridge: the list has its own.
+    List->setAccessibleName(TextoQt(_("Lista de categorías")));
 
     auto* marcar = new QGroupBox(TextoQt(_("Marcar:")), this);
     auto* todos = NuevoBoton(marcar, "ColorBtn1", _("&Todos"));

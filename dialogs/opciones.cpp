@@ -141,6 +141,7 @@ void TfmCfgSopa::CrearComponentes() {
     txtFondo->setObjectName(QStringLiteral("txtFondo"));
     txtFondo->setReadOnly(true);
     btnFondo = NuevoBoton(fondo, "btnFondo", "...", _("Examinar"));
+    btnFondo->setAccessibleName(btnFondo->toolTip());
     btnFondo->setFixedWidth(28);
     chkEstirar = Casilla(fondo, "chkEstirar", _("Estirar"));
     spnAclarar = Numero(fondo, "spnAclarar", 0, 100);

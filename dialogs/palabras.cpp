@@ -71,6 +71,8 @@ void TfmPalabras::CrearComponentes() {
     Categ = new QListWidget(this);
     Categ->setObjectName(QStringLiteral("Categ"));
     Categ->setToolTip(TextoQt(_("Lista de categorías")));
+    // A list's label is no name to the desktop's bridge: the list has its own.
+    Categ->setAccessibleName(Categ->toolTip());
     label1->setBuddy(Categ);
     Elementos = new QPlainTextEdit(this);
     Elementos->setObjectName(QStringLiteral("Elementos"));

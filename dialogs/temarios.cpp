@@ -46,6 +46,8 @@ void TfTemario::CrearComponentes() {
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setToolTip(TextoQt(_("Lista de temarios")));
+    // A list's label is no name to the desktop's bridge: the list has its own.
+    ListBox1->setAccessibleName(ListBox1->toolTip());
     label1->setBuddy(ListBox1);
     chkSonido = new QCheckBox(TextoQt(_("Activar &sonido")), this);
     chkSonido->setObjectName(QStringLiteral("chkSonido"));

@@ -17,6 +17,9 @@ packages=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick
+  # The game as a screen reader receives it (tests/lector): a D-Bus session,
+  # the accessibility bus and registry, and AT-SPI for Python.
+  dbus at-spi2-core python3-pyatspi
   # Reading printed pages back in the tests: pdfinfo, pdftotext, pdftoppm.
   poppler-utils
   lhasa jlha-utils

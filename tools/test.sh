@@ -3,7 +3,9 @@
 # Installs what is missing, builds everything once under AddressSanitizer and
 # UndefinedBehaviorSanitizer with warnings as errors (the game, its tools, the
 # tests, and the benchmarks, which are built but not run) and runs every test
-# on that build, the GUI ones offscreen; then builds the fuzz targets and runs
+# on that build, the GUI ones offscreen (the ctest lector plays the game on a
+# virtual display of its own, read through the accessibility bus it starts, and
+# fails when that bus does not come up); then builds the fuzz targets and runs
 # each briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -51,7 +51,7 @@ TfmAdi::TfmAdi(const TContextoSubjuego& contexto, const TPalabraElegida& palabra
                                            : TextoQt(_("¡ADIVINA LA PALABRA!")));
     for (int t = 0; t < 3; ++t) {
         const char* nombres[] = {"pg0", "pg1", "pg2"};
-        filas_[t] = NuevaArea(nombres[t], QRect(kFilas[t], QSize(10 * kLado, kLado)), 10, 1);
+        filas_[t] = NuevaArea(nombres[t], QRect(kFilas[t], QSize(kLetrasEnFila[t] * kLado, kLado)), kLetrasEnFila[t], 1);
         // Cell c of row t plays keyboard position t * 10 + c + 1, pressed
         // with any mouse button.
         filas_[t]->OnMouseDownCell = [this, t](auto&, Qt::MouseButton, auto, auto, auto, std::uint16_t c) {
@@ -60,7 +60,6 @@ TfmAdi::TfmAdi(const TContextoSubjuego& contexto, const TPalabraElegida& palabra
         filas_[t]->setAccessibleName(QString::asprintf(_("Teclado, fila %d"), t + 1));
         filas_[t]->Accesibilidad.Rol = QAccessible::Table;
         filas_[t]->Accesibilidad.Texto = [this, t](std::uint16_t c) {
-            if (c >= kLetrasEnFila[t]) return QString();
             // A letter played shows as a blank or a cross; its name stays.
             const std::size_t p = static_cast<std::size_t>(t * 10 + c);
             const QString letra = DeAnsi(std::string(1, juego_.LetraTeclado(static_cast<int>(p) + 1)));

@@ -67,12 +67,10 @@ TfmSubjuego::TfmSubjuego(const TContextoSubjuego& contexto, const TMarco& marco)
     botonesMarco_ = std::move(botones_);
     botones_.clear();
 
-    // Announcements go out as alerts of this area, as in the main window.
-    avisos_ = new components::TArea(this);
+    // Announcements go out as in the main window.
+    avisos_ = new components::TAnunciador(this, components::TextoQt(_("Avisos")));
     avisos_->setObjectName(QStringLiteral("avisos"));
     avisos_->setGeometry(0, 0, 1, 1);
-    avisos_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    avisos_->setAccessibleName(components::TextoQt(_("Avisos")));
 }
 
 TfmSubjuego::~TfmSubjuego() {
@@ -161,6 +159,7 @@ void TfmSubjuego::MirarReloj() {
 void TfmSubjuego::AgregarBoton(components::TPaintGrid* area, std::function<void()> accion) {
     area->setFocusPolicy(Qt::TabFocus);
     area->Accesibilidad.Rol = QAccessible::Button;
+    area->Accesibilidad.Pulsar = accion;
     botones_.push_back({area, std::move(accion)});
 }
 
@@ -171,11 +170,7 @@ void TfmSubjuego::Nombrar(QWidget* area, const QString& nombre) {
     if (area->accessibleName() != una) area->setAccessibleName(una);
 }
 
-void TfmSubjuego::Anunciar(const QString& texto) {
-    avisos_->setAccessibleDescription(texto);
-    QAccessibleEvent evento(avisos_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&evento);
-}
+void TfmSubjuego::Anunciar(const QString& texto) { avisos_->Anunciar(texto); }
 
 std::vector<QWidget*> TfmSubjuego::Paradas() const {
     std::vector<QWidget*> paradas;

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "bonus/marco/contexto.h"
+#include "components/anunciador.h"
 #include "components/area.h"
 #include "components/graficos_color.h"
 #include "components/paintgrid.h"
@@ -199,7 +200,7 @@ private:
     QImage buffer_;
     std::vector<TBoton> botones_;      // the game's
     std::vector<TBoton> botonesMarco_; // "Ayuda" and "Volver a la Sopa", after the game's
-    QWidget* avisos_ = nullptr;    // carries the announcements
+    components::TAnunciador* avisos_ = nullptr; // carries the announcements
     bool tecladoVisible_ = false;
     // What the player moved the keys to on purpose: a button by Tab, the
     // cursor's grid by an arrow; none at the start.

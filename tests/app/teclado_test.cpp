@@ -131,17 +131,19 @@ TEST_F(TecladoVentana, LaListaSeRecorreConTeclas) {
 
 namespace {
 
-// What a screen reader is told: the board's letters, the list with its found
-// words checked, the gauge's time and points, the buttons by their hints.
+// What a screen reader is told: the board's letters only in play, the list
+// with its found words checked, the gauge's time and points, the buttons by
+// their hints, which press.
 TEST_F(TecladoVentana, LaTecnologiaDeAsistenciaLeeTableroListaYGauge) {
     carpeta.Escribir("Prueba.tsl", Temario("UsaTmp=1\r\nOcultarPal=0\r\n"));
     auto w = Abrir();
     app::TSonda s(*w);
+    QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(s.Tablero());
+    ASSERT_TRUE(tablero);
+    EXPECT_EQ(tablero->childCount(), 0);
     QTest::keyClick(w.get(), Qt::Key_F5);
     const core::TSopa& sopa = *s.Ronda().Sopa();
 
-    QAccessibleInterface* tablero = QAccessible::queryAccessibleInterface(s.Tablero());
-    ASSERT_TRUE(tablero);
     EXPECT_EQ(tablero->role(), QAccessible::Table);
     EXPECT_EQ(tablero->childCount(), 64);
     auto* tabla = tablero->tableInterface();
@@ -175,6 +177,8 @@ TEST_F(TecladoVentana, LaTecnologiaDeAsistenciaLeeTableroListaYGauge) {
     QAccessibleInterface* nueva = QAccessible::queryAccessibleInterface(s.BotonNueva());
     EXPECT_EQ(nueva->role(), QAccessible::Button);
     EXPECT_EQ(nueva->text(QAccessible::Name), QStringLiteral("Nueva Sopa (F5)"));
+    ASSERT_TRUE(nueva->actionInterface());
+    EXPECT_TRUE(nueva->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 TEST_F(TecladoVentana, LaPantallaDeTituloDiceSusTextosALaAsistencia) {
