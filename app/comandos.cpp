@@ -183,7 +183,9 @@ void TfmPrincipal::closeEvent(QCloseEvent* event) {
     DejarAnimacion();
     arrancando_ = false;
     hide();
-    if (data::Random(10) < 2) MostrarDespedida();
+    // The thank-you window only for a player who closed the game: an end the
+    // system asked for (a logout) waits for no window.
+    if (!cerrarSinPreguntar_ && data::Random(10) < 2) MostrarDespedida();
     if (ayuda_) {
         ayuda_->CerrarVentanas();
         ayuda_.reset();

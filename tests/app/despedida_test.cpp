@@ -40,8 +40,9 @@ protected:
             if ((data::Random(10) < 2) == mostrar) return s;
         }
     }
-    // Closes the window; true when the exit window showed.
-    bool Cerrar(app::TfmPrincipal& w, std::uint32_t semilla) {
+    // Closes the window, as the player does or as the system asks; true when
+    // the exit window showed.
+    bool Cerrar(app::TfmPrincipal& w, std::uint32_t semilla, bool pedidoPorElSistema = false) {
         bool vista = false;
         QTimer espera;
         espera.setInterval(10);
@@ -55,7 +56,10 @@ protected:
         });
         espera.start();
         data::RandSeed(semilla);
-        w.close();
+        if (pedidoPorElSistema)
+            w.CerrarSinPreguntar();
+        else
+            w.close();
         return vista;
     }
 };
@@ -66,6 +70,13 @@ TEST_F(Despedir, ClosingShowsTheExitWindowOnADrawBelowTwoInTen) {
     EXPECT_FALSE(w->isVisible());
     auto otra = Abrir();
     EXPECT_FALSE(Cerrar(*otra, Semilla(false)));
+}
+
+// The system ending the game (a logout, say) is held up by no window.
+TEST_F(Despedir, AnEndAskedByTheSystemShowsNoExitWindow) {
+    auto w = Abrir();
+    EXPECT_FALSE(Cerrar(*w, Semilla(true), true));
+    EXPECT_FALSE(w->isVisible());
 }
 
 } // namespace
