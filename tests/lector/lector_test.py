@@ -76,10 +76,16 @@ class Lector:
         app = self.aplicacion()
         if app is None:
             return None
+        from gi.repository import GLib
+
         for v in app:
-            if v is not None and v.getRole() == rol and (nombre is None or v.name == nombre) and \
-                    self.at.STATE_SHOWING in v.getState().getStates():
-                return v
+            try:
+                if v is not None and v.getRole() == rol and (nombre is None or v.name == nombre) and \
+                        self.at.STATE_SHOWING in v.getState().getStates():
+                    return v
+            except GLib.GError:
+                # A window closing as it is asked about is gone: not the one.
+                continue
         return None
 
     def con(self, raiz, rol, nombre):
